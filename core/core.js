@@ -1,0 +1,163 @@
+// The calculator core: categories, the registry and the builders every catalogue writes its
+// definitions with, the Indonesian number display, and the shared engineering helpers.
+// Catalogue files import from here only; the interface reads the registry once they have loaded.
+
+// ---------------------------------------------------------------- categories and registry
+
+export const CATS = [
+  { id: 'beton', name: 'Beton & Penulangan', icon: '\u25A6', color: '#5b7c99' },
+  { id: 'baja', name: 'Baja Struktural', icon: '\uA7AE', color: '#7a6a9b' },
+  { id: 'geo', name: 'Geoteknik & Fondasi', icon: '\u26F0', color: '#9b7a4f' },
+  { id: 'umum', name: 'Konstruksi Umum', icon: '\u2302', color: '#4f8f7a' },
+  { id: 'material', name: 'Material & Lapangan', icon: '\u25A4', color: '#a0674a' },
+  { id: 'struktur', name: 'Perencana Struktur', icon: '\u27C2', color: '#4a6fa5' },
+  { id: 'listrik', name: 'Elektrikal (MEP)', icon: '\u03DF', color: '#c49a1a' },
+  { id: 'plambing', name: 'Plambing & Sanitasi', icon: '\u25CD', color: '#2f8fb0' },
+  { id: 'hvac', name: 'HVAC & Kebakaran', icon: '\u2744', color: '#c0504d' },
+  { id: 'jalan', name: 'Jalan & Transportasi', icon: '\u2AFD', color: '#666b73' },
+  { id: 'air', name: 'Sumber Daya Air & Drainase', icon: '\u224B', color: '#2c7da0' },
+  { id: 'arsitek', name: 'Arsitektur', icon: '\u25EC', color: '#b5527a' },
+];
+
+/** Every definition in registration order: catalogue load order, then order inside the file. */
+export const CALCS = [];
+
+/** Registers a definition. Ids are unique by construction; lookups take the first match. */
+export function C(def) {
+  CALCS.push(def);
+  return def;
+}
+
+/** A numeric input field. `min`, `max` and `step` go to the control; they never clamp the value. */
+export function num(id, label, unit, def, help, options = {}) {
+  const field = { type: 'num', id, label, unit, def, help };
+  for (const k of ['min', 'max', 'step', 'show']) if (options[k] !== undefined) field[k] = options[k];
+  return field;
+}
+
+/** A choice field; `options` are [value, text] pairs. */
+export function sel(id, label, options, def, help, more = {}) {
+  const field = { type: 'sel', id, label, options, def, help };
+  if (more.show !== undefined) field.show = more.show;
+  return field;
+}
+
+/** A result row. Without `dec` the automatic decimals of `fmt` apply. */
+export function R(label, value, unit = '', main = false, dec) {
+  const row = { label, value, unit, main };
+  if (dec !== undefined) row.dec = dec;
+  return row;
+}
+
+/** The verdict fields of a check; callers add the label. */
+export function OK(cond, yes = 'AMAN / OK', no = 'TIDAK MEMENUHI') {
+  const ok = Boolean(cond);
+  return { ok, text: ok ? yes : no };
+}
+
+// ---------------------------------------------------------------- number display
+
+const formatters = new Map();
+function formatter(dec) {
+  let nf = formatters.get(dec);
+  if (!nf) {
+    nf = new Intl.NumberFormat('id-ID', { minimumFractionDigits: dec, maximumFractionDigits: dec });
+    formatters.set(dec, nf);
+  }
+  return nf;
+}
+
+/** Decimals chosen by magnitude when a row or step gives none. */
+function autoDecimals(x) {
+  if (Number.isInteger(x)) return 0;
+  const a = Math.abs(x);
+  if (a >= 1000) return 0;
+  if (a >= 100) return 1;
+  if (a >= 1) return 2;
+  if (a >= 0.01) return 3;
+  return 4;
+}
+
+/**
+ * Indonesian display of a number: "." groups thousands, "," before the decimals, halves away from
+ * zero on the shortest decimal text of the double. Texts pass unchanged; a missing or non-finite
+ * number shows as an en dash.
+ */
+export function fmt(x, dec) {
+  if (typeof x === 'string') return x;
+  if (typeof x !== 'number' || !Number.isFinite(x)) return '\u2013';
+  return formatter(dec === undefined ? autoDecimals(x) : dec).format(x);
+}
+export const f = fmt;
+
+/** Rupiah: whole rupiah with grouped thousands. */
+export function rp(x) {
+  return 'Rp ' + fmt(round(x), 0);
+}
+
+/**
+ * The plain number text used where a number is written into a text without `fmt`
+ * (step lines, SVG coordinates, input controls): the shortest round-trip text, "." decimals.
+ */
+export function txt(x) {
+  return String(x);
+}
+
+// ---------------------------------------------------------------- math helpers
+
+export const PI = Math.PI;
+export const rad = (d) => (d * PI) / 180;
+export const deg = (r) => (r * 180) / PI;
+export const ceil = Math.ceil;
+export const floor = Math.floor;
+/** Nearest integer, halves towards +infinity: round(2.5) = 3, round(-2.5) = -2. */
+export const round = Math.round;
+export const sqrt = Math.sqrt;
+export const pow = Math.pow;
+/** max(a, min(b, x)): when a > b the result is a. */
+export const clamp = (x, a, b) => Math.max(a, Math.min(b, x));
+export const ceilTo = (x, s) => Math.ceil(x / s) * s;
+export const floorTo = (x, s) => Math.floor(x / s) * s;
+
+/** Piecewise-linear interpolation over ascending `xs`, held flat beyond both ends. */
+export function interp(x, xs, ys) {
+  if (x <= xs[0]) return ys[0];
+  for (let i = 1; i < xs.length; i++) {
+    if (x <= xs[i]) return ys[i - 1] + ((ys[i] - ys[i - 1]) * (x - xs[i - 1])) / (xs[i] - xs[i - 1]);
+  }
+  return ys[ys.length - 1];
+}
+
+/**
+ * Bisection for a root of `fn` on [a, b]. It never evaluates fn(b) and does not check that the
+ * interval brackets a root: with no sign change the result converges to b.
+ */
+export function solve(fn, a, b, it = 100) {
+  let fa = fn(a);
+  for (let i = 0; i < it; i++) {
+    const m = (a + b) / 2;
+    const fm = fn(m);
+    if (fa * fm <= 0) b = m;
+    else {
+      a = m;
+      fa = fm;
+    }
+  }
+  return (a + b) / 2;
+}
+
+// ---------------------------------------------------------------- reinforcing bars
+
+/** Standard bar diameters in mm. */
+export const BARS = [6, 8, 10, 12, 13, 16, 19, 22, 25, 29, 32, 36, 40];
+
+/** Choice options for bar diameters: plain bars "Ø", deformed bars (12 and from 13 up) "D". */
+export function barOpts(list = BARS) {
+  return list.map((d) => [d, (d < 13 && d !== 12 ? '\u00D8' : 'D') + d]);
+}
+
+/** Cross-section area in mm² of a bar of diameter d mm. */
+export const barArea = (d) => (PI * d * d) / 4;
+
+/** Mass in kg per metre of a bar of diameter d mm. */
+export const barKgm = (d) => (d * d) / 162.2;
