@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test layer:
+# calculator core, kit and catalogues (node), the shell (CTest + GoogleTest),
+# the interface in Chromium (playwright-core) and the real window under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh
+
+echo "== core, illustration kit and calculators"
+node --test test/core test/svg test/calcs
+
+echo "== shell"
+ctest --test-dir build --output-on-failure
+
+if compgen -G "test/browser/*.test.js" >/dev/null; then
+  echo "== interface in Chromium"
+  node --test --test-concurrency=1 test/browser
+fi
+
+if compgen -G "test/window/*.test.js" >/dev/null; then
+  echo "== real window under Xvfb"
+  node --test --test-concurrency=1 test/window
+fi
