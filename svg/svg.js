@@ -24,6 +24,11 @@ const DEFS =
   '<rect width="16" height="14" class="stonebg"/><path d="M0 7 L6 4 L12 8 L16 5 M6 4 L5 0 M12 8 L11 14" class="mortar"/></pattern>' +
   '</defs>';
 
+// Repeated marks (hatches, load arrows, bars) are drawn one by one; past this many, or over a
+// range that is not finite, the input is absurd and drawing them all would stall the page.
+const MAX_MARKS = 2000;
+const drawable = (count) => count <= MAX_MARKS;
+
 const points = (pts) => pts.map(([x, y]) => `${x},${y}`).join(' ');
 
 export const SV = {
@@ -80,7 +85,7 @@ export const SV = {
   udl(x1, x2, y, label, n) {
     const count = n ? n : Math.max(4, round((x2 - x1) / 30));
     let s = SV.l(x1, y - 26, x2, y - 26, 'load');
-    for (let i = 0; i <= count; i++) s += SV.arrowDown(x1 + ((x2 - x1) * i) / count, y - 26, y - 3);
+    if (drawable(count)) for (let i = 0; i <= count; i++) s += SV.arrowDown(x1 + ((x2 - x1) * i) / count, y - 26, y - 3);
     return s + SV.t((x1 + x2) / 2, y - 32, label, 'lblLoad');
   },
 
@@ -97,12 +102,12 @@ export const SV = {
   },
   fixed(x, y1, y2, left = true) {
     let s = SV.l(x, y1 - 8, x, y2 + 8, 'thick');
-    for (let y = y1 - 8; y <= y2 + 8; y += 7) s += SV.l(x, y, left ? x - 7 : x + 7, y + 7);
+    if (drawable((y2 - y1 + 16) / 7)) for (let y = y1 - 8; y <= y2 + 8; y += 7) s += SV.l(x, y, left ? x - 7 : x + 7, y + 7);
     return s;
   },
   ground(x1, x2, y) {
     let s = SV.l(x1, y, x2, y, 'thick');
-    for (let x = x1; x < x2; x += 10) s += SV.l(x, y, x - 6, y + 6);
+    if (drawable((x2 - x1) / 10)) for (let x = x1; x < x2; x += 10) s += SV.l(x, y, x - 6, y + 6);
     return s;
   },
 
@@ -157,7 +162,7 @@ export const SV = {
     const rb = Math.max(2.5, (dBar * sc) / 2);
     const xL = x0 + cv + rb + 2;
     const row = (n, y) => {
-      if (n < 1) return '';
+      if (n < 1 || !drawable(n)) return '';
       if (n === 1) return SV.c(x0 + w / 2, y, rb, 'bar');
       let s = '';
       for (let i = 0; i < n; i++) s += SV.c(xL + ((w - 2 * cv - 2 * rb - 4) * i) / (n - 1), y, rb, 'bar');
@@ -168,7 +173,7 @@ export const SV = {
     s += row(nBot, y0 + hh - cv - rb - 2);
     s += row(nTop, y0 + cv + rb + 2);
     const side = opts.side;
-    if (side) {
+    if (side && drawable(side)) {
       for (let i = 1; i <= side; i++) {
         const y = y0 + cv + ((hh - 2 * cv) * i) / (side + 1);
         s += SV.c(xL, y, rb, 'bar') + SV.c(x0 + w - cv - rb - 2, y, rb, 'bar');

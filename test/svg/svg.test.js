@@ -102,3 +102,13 @@ test('rcSection lays out bars, stirrup and dimensions in a 280 × 260 drawing', 
 
   assert.equal(count(SV.rcSection(300, 500, 40, 2, 2, 16, { side: 2 }), /class="bar"/g), 8);
 });
+
+test('absurd ranges draw the line without its repeated marks instead of stalling', () => {
+  for (const [x1, x2] of [[0, 1e12], [0, Infinity], [NaN, 10], [1e300, 2e300]]) {
+    assert.equal(count(SV.ground(x1, x2, 0), /<line/g), 1);
+    assert.equal(count(SV.fixed(0, x1, x2), /<line/g), 1);
+  }
+  assert.equal(count(SV.udl(0, 1e9, 50, 'q'), /marker-end/g), 0);
+  assert.equal(count(SV.rcSection(300, 500, 40, 1e9, 2, 16, { side: 1e9 }), /class="bar"/g), 2);
+  assert.equal(count(SV.ground(0, 20000, 0), /class="ln"/g), 2000, 'large but sane ranges are still hatched');
+});
