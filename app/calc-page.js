@@ -1,0 +1,230 @@
+// The calculator page: fields, the evaluation cycle, reset, copy and print.
+import { fmt } from '../core/core.js';
+import { esc } from './html.js';
+import { store, isPlainObject } from './store.js';
+import { catById, isFav } from './state.js';
+
+const $ = (id) => document.getElementById(id);
+const list = (x) => (Array.isArray(x) ? x : []);
+
+const COPY_LABEL = '⧉ Salin hasil';
+const COPIED_LABEL = '✔ Tersalin';
+const COPY_FAILED = 'Gagal menyalin';
+const COPY_RESTORE_MS = 1500;
+
+/** The most recent cycle of any calculator page: what the copy button copies. */
+let lastOut = null;
+
+// ---------------------------------------------------------------- starting values
+
+/** Whether a stored value can stand for this input; anything else falls back to the default. */
+function fitsInput(inp, v) {
+  if (inp.type === 'num' || typeof inp.def === 'number') return typeof v === 'number' && Number.isFinite(v);
+  return typeof v === 'string';
+}
+
+/** Defaults overlaid by the stored values of this calculator, each checked against its input. */
+function startValues(def) {
+  const saved = store.get('in.' + def.id, null);
+  const start = {};
+  for (const inp of def.inputs) {
+    const v = isPlainObject(saved) && Object.hasOwn(saved, inp.id) ? saved[inp.id] : undefined;
+    start[inp.id] = fitsInput(inp, v) ? v : inp.def;
+  }
+  return start;
+}
+
+// ---------------------------------------------------------------- page
+
+export const favLabel = (on) => (on ? '★ Favorit' : '☆ Favorit');
+
+const attr = (name, v) => (v === undefined || v === null ? '' : ` ${name}="${esc(v)}"`);
+
+// A text control, not a number control: Chromium drops a typed comma from a number control and
+// WebKitGTK empties its value, while the decimal comma must read as a decimal point in both.
+function controlHTML(inp, value) {
+  const id = 'in_' + inp.id;
+  if (inp.type === 'sel') {
+    const cur = String(value);
+    const opts = list(inp.options).map(([v, text]) =>
+      `<option value="${esc(String(v))}"${String(v) === cur ? ' selected' : ''}>${esc(text)}</option>`);
+    return `<select id="${esc(id)}">${opts.join('')}</select>`;
+  }
+  return `<input id="${esc(id)}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false"`
+    + ` value="${esc(String(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}>`;
+}
+
+function fieldHTML(inp, value) {
+  return `<div class="fld" id="${esc('f_' + inp.id)}">`
+    + `<label for="${esc('in_' + inp.id)}"><span>${esc(inp.label)}</span><span class="u">${esc(inp.unit ?? '')}</span></label>`
+    + controlHTML(inp, value)
+    + (inp.help ? `<div class="h">${inp.help}</div>` : '')
+    + '</div>';
+}
+
+const panel = (title, body, cls = '') => `<div class="panel${cls}"><div class="ptitle">${title}</div>${body}</div>`;
+
+function pageHTML(def, start) {
+  const cat = catById(def.cat);
+  const fav = isFav(def.id);
+  return `<div class="crumb"><a data-go="home">Beranda</a> / <a data-go="${esc(def.cat)}">${esc(cat?.name ?? def.cat)}</a></div>`
+    + '<div class="chead"><div>'
+    + `<h1>${esc(def.name)}</h1><p class="lead">${esc(def.desc)}</p>`
+    + `<div class="chips">${list(def.std).map((s) => `<span class="chip">${esc(s)}</span>`).join('')}</div>`
+    + '</div><div class="actions">'
+    + `<button class="btn star${fav ? ' on' : ''}" id="favBtn" data-fav="${esc(def.id)}">${favLabel(fav)}</button>`
+    + '<button class="btn" id="resetBtn">↺ Reset</button>'
+    + `<button class="btn" id="copyBtn">${COPY_LABEL}</button>`
+    + '<button class="btn" id="printBtn">⎙ Cetak</button>'
+    + '</div></div>'
+    + '<div class="calc">'
+    + panel('Parameter input', def.inputs.map((inp) => fieldHTML(inp, start[inp.id])).join(''), ' inputs')
+    + '<div>'
+    + panel('Ilustrasi', '<div class="illbox" id="ill"></div><div class="illcap">Ilustrasi tidak berskala; label mengikuti nilai yang diisi.</div>')
+    + panel('Hasil', '<div class="res" id="res"></div><div class="checks" id="checks"></div><ul class="notes" id="notes"></ul>')
+    + panel('Langkah perhitungan', '<ol class="steps" id="steps"></ol>')
+    + (def.theory ? panel('Penjelasan &amp; dasar teori', `<div class="theory">${def.theory}</div>`) : '')
+    + '</div></div>'
+    + '<p class="disc">Hasil merupakan estimasi awal berdasarkan rumus standar yang disederhanakan. Untuk desain final, lakukan verifikasi oleh tenaga ahli bersertifikat dan sesuaikan dengan standar/peraturan daerah yang berlaku.</p>';
+}
+
+/** Builds the page for `def` into `main` and runs the first cycle. */
+export function renderCalc(def, main) {
+  main.innerHTML = pageHTML(def, startValues(def));
+  update(def);
+}
+
+// ---------------------------------------------------------------- the cycle
+
+/** The longest leading decimal number of a text, a decimal comma accepted; NaN when there is none. */
+export const readNumber = (text) => parseFloat(String(text).replace(',', '.'));
+
+function readVals(def) {
+  const v = {};
+  for (const inp of def.inputs) {
+    const el = $('in_' + inp.id);
+    if (!el) {
+      v[inp.id] = inp.def;
+    } else if (inp.type === 'sel') {
+      const t = el.value;
+      const n = Number(t);
+      v[inp.id] = typeof inp.def === 'number' && t.trim() !== '' && Number.isFinite(n) ? n : t;
+    } else {
+      const n = readNumber(el.value);
+      const ok = Number.isFinite(n);
+      el.classList.toggle('err', !ok);
+      v[inp.id] = ok ? n : inp.def;
+    }
+  }
+  return v;
+}
+
+/** A field shows when it has no rule or its rule holds; a rule that throws leaves the field shown. */
+function isShown(inp, v) {
+  if (typeof inp.show !== 'function') return true;
+  try {
+    return Boolean(inp.show(v));
+  } catch (e) {
+    console.error(`show rule of "${inp.id}" failed:`, e);
+    return true;
+  }
+}
+
+const errorText = (e) => (e instanceof Error ? e.message : String(e));
+
+function outcome(def, v) {
+  let raw;
+  try {
+    raw = def.calc(v) || {};
+  } catch (e) {
+    console.error(`calc of "${def.id}" failed:`, e);
+    return { res: [], checks: [], notes: ['Terjadi kesalahan hitung: ' + esc(errorText(e))], steps: [] };
+  }
+  return { res: list(raw.res), checks: list(raw.checks), notes: list(raw.notes), steps: list(raw.steps) };
+}
+
+const PLACEHOLDER = '<div class="empty">Ilustrasi tidak tersedia</div>';
+
+function drawing(def, v, out) {
+  if (typeof def.svg !== 'function') return '';
+  try {
+    const svg = def.svg(v, out);
+    if (typeof svg === 'string') return svg;
+    console.error(`svg of "${def.id}" returned no markup`);
+  } catch (e) {
+    console.error(`svg of "${def.id}" failed:`, e);
+  }
+  return PLACEHOLDER;
+}
+
+const rowValue = (r) => fmt(r.value, r.dec);
+const verdictText = (c) => c.text || (c.ok ? 'OK' : 'TIDAK OK');
+
+const rowHTML = (r) =>
+  `<div class="ri${r.main ? ' main' : ''}"><span>${esc(r.label)}</span><b>${esc(rowValue(r))}</b><i>${esc(r.unit ?? '')}</i></div>`;
+const checkHTML = (c) =>
+  `<div class="ck ${c.ok ? 'ok' : 'no'}"><span>${esc(c.label)}</span><b>${c.ok ? '✔' : '✘'} ${esc(verdictText(c))}</b></div>`;
+
+/** One evaluation cycle: read, show or hide, store, calculate, draw, display. */
+export function update(def) {
+  const v = readVals(def);
+  for (const inp of def.inputs) {
+    const block = $('f_' + inp.id);
+    if (block) block.hidden = !isShown(inp, v);
+  }
+  store.set('in.' + def.id, v);
+  const out = outcome(def, v);
+  $('ill').innerHTML = drawing(def, v, out);
+  $('res').innerHTML = out.res.map(rowHTML).join('');
+  $('checks').innerHTML = out.checks.map(checkHTML).join('');
+  $('notes').innerHTML = out.notes.map((n) => `<li>${n}</li>`).join('');
+  $('steps').innerHTML = out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>';
+  lastOut = { def, v, out };
+}
+
+// ---------------------------------------------------------------- actions
+
+/** Forgets this calculator's inputs and builds the page again at its defaults. */
+export function resetCalc(def, main) {
+  store.set('in.' + def.id, null);
+  renderCalc(def, main);
+}
+
+function inputText(inp, value) {
+  if (inp.type === 'sel') {
+    const hit = list(inp.options).find(([v]) => String(v) === String(value));
+    return hit ? hit[1] : value;
+  }
+  return fmt(value);
+}
+
+/** The plain-text summary of the last cycle: inputs that are shown, result rows and verdicts. */
+export function copyText({ def, v, out }) {
+  const lines = [def.name, '', 'INPUT:'];
+  for (const inp of def.inputs) {
+    if (isShown(inp, v)) lines.push(`  ${inp.label}: ${inputText(inp, v[inp.id])} ${inp.unit ?? ''}`);
+  }
+  lines.push('', 'HASIL:');
+  for (const r of out.res) lines.push(`  ${r.label}: ${rowValue(r)} ${r.unit ?? ''}`);
+  for (const c of out.checks) lines.push(`  ${c.label}: ${c.ok ? 'OK' : 'TIDAK OK'} ${verdictText(c)}`);
+  return lines.join('\n');
+}
+
+export async function copyResult() {
+  if (!lastOut) return;
+  const btn = $('copyBtn');
+  const say = (text) => { if (btn) btn.textContent = text; };
+  try {
+    await navigator.clipboard.writeText(copyText(lastOut));
+  } catch (e) {
+    console.error('clipboard write failed:', e);
+    say(COPY_FAILED);
+    return;
+  }
+  say(COPIED_LABEL);
+  // Look the button up again: the page may have been left or rebuilt meanwhile.
+  setTimeout(() => {
+    const now = $('copyBtn');
+    if (now && now.textContent === COPIED_LABEL) now.textContent = COPY_LABEL;
+  }, COPY_RESTORE_MS);
+}
