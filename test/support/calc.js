@@ -63,3 +63,14 @@ export function assertSvg(svg, w, h) {
   assert.equal(vb[1], `0 0 ${w} ${h}`);
   assert.doesNotMatch(svg, /NaN|undefined|Infinity/, 'a coordinate or label is not a finite number');
 }
+
+/** The fixed shape of the result grid: [label, unit, main, decimals] per row. */
+export const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
+/** The result values in row order. */
+export const values = (out) => out.res.map((r) => r.value);
+/** Every verdict as [label, ok, text]. */
+export const verdicts = (out) => out.checks.map((c) => [c.label, c.ok, c.text]);
+/** The ids of the fields the page shows for values `v`. */
+export const shownIds = (def, v) => def.inputs.filter((i) => !i.show || i.show(v)).map((i) => i.id);
+/** How many elements of the drawing carry exactly the class `cls`. */
+export const countClass = (svg, cls) => svg.split(`class="${cls}"`).length - 1;
