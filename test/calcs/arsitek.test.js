@@ -1,7 +1,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { fmt } from '../../core/core.js';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import { catalogue, byId, defaults, run, check, near, assertSvg, verdicts, countClass } from '../support/calc.js';
 
 const defs = await catalogue('arsitek');
 const { ARS } = await import('../../calcs/arsitek.js');
@@ -9,7 +9,6 @@ const { ARS } = await import('../../calcs/arsitek.js');
 /** Result rows as the page shows them: [label, value through fmt with the row's decimals, unit]. */
 const shown = (out) => out.res.map((r) => [r.label, fmt(r.value, r.dec), r.unit]);
 const mains = (out) => out.res.filter((r) => r.main).map((r) => r.label);
-const verdicts = (out) => out.checks.map((c) => [c.label, c.ok, c.text]);
 const count = (svg, re) => (svg.match(re) || []).length;
 
 // ---------------------------------------------------------------- independent solar reference
@@ -429,7 +428,7 @@ test('sun-position at its defaults', () => {
   ]);
   assertSvg(svg, 320, 245);
   assert.equal(count(svg, /<polyline [^>]*class="ray"/g), 1);
-  assert.equal(count(svg, /class="sunc"/g), 1);
+  assert.equal(countClass(svg, 'sunc'), 1);
 });
 
 test('sun-position compass direction by azimuth sector', () => {
@@ -448,7 +447,7 @@ test('sun-position with the sun below the horizon', () => {
   const shadow = out.res[7];
   assert.deepEqual([shadow.label, shadow.value, shadow.unit], ['Panjang bayangan per 1 m tinggi', 'matahari di bawah horizon', '']);
   assertSvg(svg, 320, 245);
-  assert.equal(count(svg, /class="sunc"/g), 0);
+  assert.equal(countClass(svg, 'sunc'), 0);
   assert.equal(count(svg, /<polyline/g), 1); // the day's path is still drawn
 
   // Polar night: no quarter-hour sample has the sun up, so there is no path at all.
@@ -697,9 +696,9 @@ test('sanitary-fixtures by building function and headcount', () => {
 test('sanitary-fixtures draws at most eight boxes per group', () => {
   const { svg } = run('sanitary-fixtures', { fn: 'ret', m: 6000, w: 6000, ur: 50 }); // 12 closets each
   assertSvg(svg, 320, 130);
-  assert.equal(count(svg, /class="hl2"/g), 6);
-  assert.equal(count(svg, /class="air"/g), 6);
-  assert.equal(count(svg, /class="hl"/g), 8);
+  assert.equal(countClass(svg, 'hl2'), 6);
+  assert.equal(countClass(svg, 'air'), 6);
+  assert.equal(countClass(svg, 'hl'), 8);
 });
 
 // ---------------------------------------------------------------- drawing-scale
@@ -827,7 +826,7 @@ test('parking-demand at its defaults: 5000 m² of offices', () => {
   assert.deepEqual(mains(out), ['SRP mobil', 'SRP motor', 'Luas parkir total']);
   assert.deepEqual(steps, ['Mobil = 5000 / 100 × 1.5 = 75 SRP', 'Motor = 75 × 3 = 225 SRP', 'Luas = 75 × 30 + 225 × 2 = 2.700 m²']);
   assertSvg(svg, 320, 180);
-  assert.equal(count(svg, /class="solid top"/g), 24);
+  assert.equal(countClass(svg, 'solid top'), 24);
   assert.match(svg, />75 mobil \+ 225 motor<\/text>/);
 });
 
@@ -851,7 +850,7 @@ test('parking-demand per unit functions and whole counts', () => {
   const few = run('parking-demand', { fn: 'apt|0.6|1', q: 10, moto: 0 });
   assert.equal(few.rows['SRP mobil'], 6);
   assert.equal(few.rows['SRP motor'], 0);
-  assert.equal(count(few.svg, /class="solid top"/g), 6);
+  assert.equal(countClass(few.svg, 'solid top'), 6);
   assert.match(few.svg, /<rect x="140" y="30" width="20" height="40" class="solid top"\/>/);
 });
 
