@@ -79,13 +79,13 @@ test('inputs: ids, kinds, units, defaults and limits in order', () => {
     settlement: 'H:num:m:4:0.1 e0:num::1.1:0.1 Cc:num::0.35:0 Cs:num::0.05:0 s0:num:kPa:60:1 sp:num:kPa:60:1 ds:num:kPa:40:0 cv:num:m²/tahun:2:0.01 drain:sel::2',
     'basement-uplift': 'L:num:m:10:0.5 W:num:m:8:0.5 hw:num:m:3:0 G:num:kN:3000:0 S:num:kN:0:0 FS:num::1.1:1',
   };
-  for (const [id, spec] of Object.entries(want)) {
+  for (const [id, fields] of Object.entries(want)) {
     const got = byId(id).inputs.map((i) => {
       let s = `${i.id}:${i.type}:${i.unit ?? ''}:${i.def}`;
       if (i.type === 'num') s += `:${i.min}${i.max !== undefined ? '-' + i.max : ''}${i.step !== undefined ? '/' + i.step : ''}`;
       return s;
     }).join(' ');
-    assert.equal(got, spec, id);
+    assert.equal(got, fields, id);
   }
   // every field carries its label and explanation
   for (const d of defs) for (const i of d.inputs) assert.ok(i.label && i.help, `${d.id}.${i.id}`);

@@ -80,13 +80,13 @@ test('inputs: ids, kinds, units, defaults and limits in order', () => {
     'unit-converter': 'x:num::25:undefined u:sel::s|1',
     ramp: 'rise:num:mm:600:1 std:sel::id_in slope:num:%:8:0.5',
   };
-  for (const [id, spec] of Object.entries(want)) {
+  for (const [id, fields] of Object.entries(want)) {
     const got = byId(id).inputs.map((i) => {
       let s = `${i.id}:${i.type}:${i.unit ?? ''}:${i.def}`;
       if (i.type === 'num') s += `:${i.min}${i.max !== undefined ? '-' + i.max : ''}${i.step !== undefined ? '/' + i.step : ''}`;
       return s;
     }).join(' ');
-    assert.equal(got, spec, id);
+    assert.equal(got, fields, id);
   }
   for (const d of defs) for (const i of d.inputs) assert.ok(i.label && i.help, `${d.id}.${i.id}`);
   const field = (id, input) => byId(id).inputs.find((i) => i.id === input);
