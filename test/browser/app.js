@@ -123,7 +123,7 @@ export function addFixtures(page) {
           res: [R('Luas', area, 'm²', true), R('Kelas', v.q), R('Label', 'a<b & "c"'), R('Rasio', 1 / 3, '', false, 2)],
           checks: [{ label: 'Luas ≥ 3', ...OK(area >= 3) }, { label: 'Tanpa kata', ok: area < 3 }],
           notes: ['Catatan <b>tebal</b>'],
-          steps: [`Luas = ${area}`, 'baris  dua\nbaris tiga'],
+          steps: [`Luas = ${area}`, `Lebar = ${v.x}`, 'baris  dua\nbaris tiga'],
         };
       },
       svg: (v) => box(`<rect class="conc" x="5" y="5" width="${v.y * 10}" height="20"/><rect class="soil" x="5" y="30" width="90" height="20"/>`),
@@ -145,6 +145,8 @@ export function addFixtures(page) {
       id: 'fx-quote', cat: 'arsitek', name: 'Quillet Kutip', std: ['UJI'], desc: 'Pilihan dengan tanda kutip.',
       inputs: [sel('k', 'Kutip', [['a', 'Biasa'], ['b"<x', 'Kutip "dua"']], 'a', '')],
       calc: (v) => ({ res: [R('Pilihan', v.k)] }),
+      svg: () => '<svg class="ill" viewBox="0 0 10 10"></svg>',
+      theory: '<p>Teori <code>k</code></p>',
     });
   });
 }
@@ -154,7 +156,7 @@ export async function openCalc(page, id) {
   const cat = await page.evaluate(async (id) => (await import('./core/core.js')).CALCS.find((c) => c.id === id).cat, id);
   await page.click(`#nav .nv[data-go="${cat}"]`);
   await page.click(`.card[data-calc="${id}"] b`);
-  await page.waitForSelector('#res');
+  await page.waitForSelector('#res', { state: 'attached' });
 }
 
 export function artifactPath(name) {
