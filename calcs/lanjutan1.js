@@ -1,0 +1,579 @@
+// Advanced set one: concrete mix design, member rebar take-off and bagged against ready-mixed
+// concrete; pile groups, strip footings and septic drain fields; lift traffic, tile grout and pipe
+// paint. Each calculator names its own category; registration appends it to that category's list.
+import {
+  C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, ceilTo, floorTo, interp, deg, barOpts, barArea, barKgm, PI,
+} from '../core/core.js';
+import { SV } from '../svg/svg.js';
+
+const { min, max, atan } = Math;
+
+// ---------------------------------------------------------------- shared operations
+
+/** Stops a calculation whose input leaves its formulas without meaning; the page shows the message. */
+function need(cond, message) {
+  if (!cond) throw new Error(message);
+}
+
+/**
+ * Sizes and strengths of zero or less flip the sign of a result or divide by nothing, and a
+ * verdict would then pass on nonsense; the calculation stops with a message naming the field.
+ */
+function needPositive(def, v, ids) {
+  for (const id of ids) need(v[id] > 0, `${def.inputs.find((i) => i.id === id).label} harus lebih dari 0`);
+}
+
+/**
+ * Floors are summed or listed one by one: a thousand is far above any building and keeps the
+ * loop short, and below one floor there is nothing to carry.
+ */
+const MAX_FLOORS = 1000;
+function needFloors(n) {
+  need(n >= 1 && n <= MAX_FLOORS, 'Jumlah lantai harus antara 1 dan 1.000');
+}
+
+/**
+ * Tension steel (mm² per metre width) for a factored moment M (kN·m/m) at effective depth d (mm),
+ * never below the minimum Amin. A section too shallow for the moment takes the root as 0.
+ */
+function asPerMetre(M, d, fc, fy, Amin) {
+  const Rn = (M * 1e6) / (0.9 * 1000 * d * d);
+  return max(((0.85 * fc) / fy) * (1 - sqrt(max(1 - (2 * Rn) / (0.85 * fc), 0))) * 1000 * d, Amin);
+}
+
+/** Bar spacing (mm) that supplies As with bars of diameter db, in whole 10 mm and at most smax. */
+const barSpacing = (As, db, smax) => min(floorTo((1000 * barArea(db)) / As, 10), smax);
+
+// ---------------------------------------------------------------- Part one: concrete
+
+// ACI 211.1, non-air-entrained concrete: water–cement ratio by target strength f′cr (MPa).
+const WC_FCR = [15, 20, 25, 30, 35, 40];
+const WC_RATIO = [0.79, 0.69, 0.61, 0.54, 0.47, 0.42];
+
+// By maximum aggregate size (mm): mixing water (kg/m³) for slump classes 0, 1, 2 and the
+// dry-rodded coarse volume fraction at a sand fineness modulus of 2.4.
+const MIX_AGG = {
+  10: { water: [207, 228, 243], coarse: 0.5 },
+  20: { water: [190, 205, 216], coarse: 0.66 },
+  25: { water: [179, 193, 202], coarse: 0.71 },
+  40: { water: [166, 181, 190], coarse: 0.75 },
+};
+
+C({
+  id: 'concrete-mix-design',
+  cat: 'beton',
+  name: 'Rancangan Campuran Beton (ACI 211.1)',
+  std: ['ACI 211.1', 'SNI 7656:2012'],
+  desc: 'Proporsi campuran dari kuat tekan target, slump, dan ukuran agregat: rasio air-semen, kadar air, semen, kerikil, dan pasir per m³ (metode volume absolut).',
+  inputs: [
+    num('fc', 'Kuat tekan rencana fc′', 'MPa', 25, 'Kuat tekan silinder umur 28 hari.', { min: 10, max: 50 }),
+    num('m', 'Margin kuat tekan', 'MPa', 8.5, 'Tanpa data deviasi standar: fc′ 21–35 MPa → +8,3–8,5 MPa (ACI 318 Tabel 26.4.3.1b).', { min: 0 }),
+    sel('slump', 'Slump', [
+      [0, '25–50 mm (pelat lantai, jalan)'],
+      [1, '75–100 mm (balok, kolom)'],
+      [2, '150–175 mm (pompa / tulangan rapat)'],
+    ], 1, 'Kelecakan beton segar.'),
+    sel('agg', 'Ukuran agregat maks', [[10, '10 mm'], [20, '20 mm'], [25, '25 mm'], [40, '40 mm']], 20,
+      'Agregat lebih besar = air & semen lebih sedikit.'),
+    num('FM', 'Modulus kehalusan pasir', '', 2.6, 'Pasir halus 2,3–2,5; sedang 2,6–2,8; kasar 3,0.', { min: 2.2, max: 3.2 }),
+    num('druw', 'Berat isi kering padat kerikil', 'kg/m³', 1600, 'Dari uji, umumnya 1.500–1.700 kg/m³.', { min: 1200 }),
+  ],
+  calc(v) {
+    const fcr = v.fc + v.m;
+    const wc = interp(fcr, WC_FCR, WC_RATIO);
+    const W = MIX_AGG[v.agg].water[v.slump];
+    const Cm = W / wc;
+    const frac = MIX_AGG[v.agg].coarse - (v.FM - 2.4) * 0.1;
+    const CA = frac * v.druw;
+    // A negative mass is no mix at all: the inputs ask for more than one cubic metre of material.
+    need(CA >= 0, 'Kerikil negatif: periksa modulus kehalusan pasir dan berat isi kerikil');
+    const Vf = 1 - W / 1000 - Cm / 3150 - CA / 2680 - 0.02;
+    need(Vf >= 0, 'Volume pasir negatif: air, semen, kerikil dan udara sudah melebihi 1 m³');
+    const FA = Vf * 2650;
+    return {
+      res: [
+        R('Kuat tekan target f′cr', fcr, 'MPa', false, 1),
+        R('Rasio air–semen', wc, '', true, 2),
+        R('Air', W, 'kg/m³', false, 0),
+        R('Semen', Cm, 'kg/m³', true, 0),
+        R('Semen', Cm / 50, 'sak/m³', false, 1),
+        R('Kerikil (SSD)', CA, 'kg/m³', true, 0),
+        R('Pasir (SSD)', FA, 'kg/m³', true, 0),
+        R('Perbandingan berat', `1 : ${f(FA / Cm, 2)} : ${f(CA / Cm, 2)}`),
+      ],
+      notes: ['Koreksi terhadap kadar air & penyerapan agregat lapangan, lalu buat campuran uji (trial mix) sebelum produksi.'],
+      steps: [
+        `f′cr = fc′ + ${v.m} = ${f(fcr, 1)} MPa → w/c (tanpa air entrain) = ${f(wc, 2)}`,
+        `Air (slump & agregat) = ${W} kg/m³ → semen = ${W}/${f(wc, 2)} = ${f(Cm, 0)} kg/m³`,
+        `Fraksi volume kerikil = ${f(frac, 3)} → kerikil = ${f(frac, 3)} × ${v.druw} = ${f(CA, 0)} kg`,
+        `Volume pasir = 1 − air − semen/3150 − kerikil/2680 − udara 2% = ${f(Vf, 3)} m³ → ${f(FA, 0)} kg`,
+      ],
+    };
+  },
+  svg(v, out) {
+    const parts = [
+      ['Air', out.res[2].value, 'water'],
+      ['Semen', out.res[3].value, 'steel'],
+      ['Pasir', out.res[6].value, 'soilL'],
+      ['Kerikil', out.res[5].value, 'stone'],
+    ];
+    const total = parts.reduce((s, [, mass]) => s + mass, 0);
+    let x = 20;
+    let s = '';
+    for (const [name, mass, cls] of parts) {
+      const w = (mass / total) * 280;
+      s += SV.r(x, 50, w, 50, cls) + SV.t(x + w / 2, 120, name, 'sm') + SV.t(x + w / 2, 135, f(mass, 0), 'sm');
+      x += w;
+    }
+    return SV.wrap(320, 150, s);
+  },
+});
+
+C({
+  id: 'member-rebar',
+  cat: 'beton',
+  name: 'Kebutuhan Besi Kolom, Balok & Sloof',
+  std: ['SNI 2847:2019', 'AHSP'],
+  desc: 'Panjang potong dan berat tulangan utama serta sengkang, jumlah lonjor 12 m, dan kawat bendrat untuk sekelompok kolom, balok, sloof, atau ring balok.',
+  inputs: [
+    // The choice names the element only: columns, beams and tie beams are taken off alike.
+    sel('el', 'Elemen', [['k', 'Kolom'], ['b', 'Balok / ring balok'], ['s', 'Sloof']], 'k', 'Jenis elemen beton bertulang.'),
+    num('L', 'Panjang / tinggi per elemen', 'm', 3.5, 'Panjang bersih elemen.', { min: 0.3 }),
+    num('cnt', 'Jumlah elemen', 'buah', 12, 'Jumlah elemen identik.', { min: 1, step: 1 }),
+    num('b', 'Lebar penampang', 'mm', 150, 'Kolom praktis rumah 150 × 150; sloof 150 × 200.', { min: 100 }),
+    num('h', 'Tinggi penampang', 'mm', 150, 'Sisi lainnya.', { min: 100 }),
+    num('n', 'Jumlah tulangan utama', 'batang', 4, 'Kolom praktis 4 batang.', { min: 2, step: 1 }),
+    sel('d', 'Diameter tulangan utama', barOpts([10, 12, 13, 16, 19]), 10, 'Rumah 1 lantai Ø10–D12; 2 lantai D13–D16.'),
+    sel('ds', 'Diameter sengkang', barOpts([6, 8, 10]), 8, 'Ø6–Ø8 untuk rumah.'),
+    num('s', 'Jarak sengkang', 'mm', 150, 'Rata-rata jarak sengkang.', { min: 50 }),
+    num('c', 'Selimut', 'mm', 25, 'Selimut beton.', { min: 15 }),
+    num('anc', 'Panjang angkur/lewatan tiap ujung', '× d', 40, 'Penjangkaran ke elemen lain ±40d.', { min: 0 }),
+  ],
+  calc(v) {
+    // A cover of half the section or more leaves no room for a tie: its length would be nonsense.
+    need(v.b > 2 * v.c && v.h > 2 * v.c, 'Selimut melebihi setengah lebar atau tinggi penampang: sengkang tidak muat');
+    const bar = v.L + (2 * v.anc * v.d) / 1000;
+    const main = v.n * bar * v.cnt;
+    const ns = (floor((v.L * 1000) / v.s) + 1) * v.cnt;
+    const cut = (2 * (v.b + v.h - 4 * v.c) + 2 * max(6 * v.ds, 75)) / 1000;
+    const tieBars = ceil(ns / floor(12 / cut));
+    const kg1 = main * barKgm(v.d);
+    const kg2 = ns * cut * barKgm(v.ds);
+    const kg = kg1 + kg2;
+    return {
+      res: [
+        R('Panjang tulangan utama', main, 'm'),
+        R('Lonjor utama 12 m', ceil((main / 12) * 1.05), 'lonjor', true),
+        R('Jumlah sengkang', ns, 'buah'),
+        R('Lonjor sengkang 12 m', tieBars, 'lonjor', true),
+        R('Berat besi utama', kg1, 'kg'),
+        R('Berat sengkang', kg2, 'kg'),
+        R('Berat total', kg, 'kg', true),
+        R('Kawat bendrat (15 kg/ton)', 0.015 * kg, 'kg'),
+      ],
+      steps: [
+        `Utama = n × (L + 2×${v.anc}d) × jumlah = ${v.n} × ${f(bar, 2)} × ${v.cnt} = ${f(main, 1)} m`,
+        `Sengkang = (⌊L/s⌋ + 1) × jumlah = ${ns}; potong ${f(cut * 1000, 0)} mm`,
+        `Berat = ${f(kg1, 1)} + ${f(kg2, 1)} = ${f(kg, 1)} kg; bendrat AHSP ±0,015 kg/kg besi`,
+      ],
+    };
+  },
+  svg(v) {
+    return SV.rcSection(v.b, v.h, v.c, ceil(v.n / 2), floor(v.n / 2), v.d);
+  },
+});
+
+C({
+  id: 'concrete-bags-cost',
+  cat: 'beton',
+  name: 'Sak Beton Instan vs Ready Mix',
+  std: ['Matematika konstruksi'],
+  desc: 'Jumlah sak beton instan untuk volume cor, dibandingkan biaya ready mix termasuk biaya muatan minimum, dan volume titik impas.',
+  inputs: [
+    num('V', 'Volume beton', 'm³', 0.8, 'Volume cor (pelat kecil, kolom, umpak, tiang pagar).', { min: 0.01 }),
+    num('bag', 'Berat per sak', 'kg', 40, 'Beton instan umumnya 40 kg atau 50 kg.', { min: 10 }),
+    num('yield', 'Volume jadi per sak', 'liter', 18, '40 kg ≈ 17–19 liter beton padat (cek kemasan).', { min: 1 }),
+    num('pb', 'Harga per sak', 'Rp', 75000, 'Harga beton instan di toko.', { min: 0 }),
+    num('prm', 'Harga ready mix per m³', 'Rp', 1000000, 'Mutu setara (mis. fc′ 20) termasuk pengiriman.', { min: 0 }),
+    num('min', 'Order minimum ready mix', 'm³', 3, 'Di bawah ini dikenakan biaya muatan kurang / minimum order.', { min: 0 }),
+    num('waste', 'Sisa', '%', 5, 'Cadangan tumpah.', { min: 0 }),
+  ],
+  calc(v) {
+    const Vt = v.V * (1 + v.waste / 100);
+    const n = ceil((Vt * 1000) / v.yield);
+    const cb = n * v.pb;
+    const cr = max(Vt, v.min) * v.prm; // a minimum order is charged in full
+    const be = (v.min * v.prm) / ((v.pb * 1000) / v.yield);
+    return {
+      res: [
+        R('Jumlah sak', n, 'sak', true),
+        R('Berat total', n * v.bag, 'kg', false, 0),
+        R('Biaya beton instan', rp(cb)),
+        R('Biaya ready mix', rp(cr)),
+        R('Pilihan lebih murah', cb <= cr ? 'Beton instan' : 'Ready mix', '', true),
+        R('Volume titik impas', min(be, v.min), 'm³', false, 2),
+      ],
+      steps: [
+        `Sak = ⌈${f(Vt, 3)} m³ × 1000 / ${v.yield} L⌉ = ${n}`,
+        `Instan = ${n} × ${rp(v.pb)} = ${rp(cb)}`,
+        `Ready mix = maks(V; ${v.min}) × ${rp(v.prm)} = ${rp(cr)}`,
+      ],
+    };
+  },
+  svg(v, out) {
+    const bags = min(out.res[0].value, 40);
+    let s = '';
+    for (let i = 0; i < bags; i++) s += SV.r(20 + (i % 10) * 18, 30 + floor(i / 10) * 26, 15, 22, 'soilL');
+    return SV.wrap(320, 150,
+      s +
+      SV.r(220, 50, 80, 50, 'steel') +
+      SV.c(240, 106, 8, 'void') +
+      SV.c(285, 106, 8, 'void') +
+      SV.t(260, 40, 'ready mix', 'sm'));
+  },
+});
+
+// ---------------------------------------------------------------- Part one: geotechnics
+
+// A grid of more piles than this draws circles smaller than a drawing unit and would only stall
+// the page; the cap alone is drawn then.
+const MAX_PILES_DRAWN = 2500;
+
+C({
+  id: 'pile-group',
+  cat: 'geo',
+  name: 'Kelompok Tiang & Poer',
+  std: ['SNI 8460:2017', 'Converse-Labarre'],
+  desc: 'Jumlah tiang, susunan, efisiensi kelompok Converse-Labarre, kapasitas kelompok, dan ukuran poer (pile cap).',
+  inputs: [
+    num('P', 'Beban kolom layan', 'kN', 1800, 'Beban aksial tanpa faktor + perkiraan berat poer.', { min: 1 }),
+    num('Qa', 'Daya dukung izin tiang tunggal', 'kN', 400, 'Dari kalkulator Daya Dukung Tiang Tunggal / uji PDA.', { min: 1 }),
+    num('D', 'Diameter / sisi tiang', 'm', 0.4, 'Ukuran tiang.', { min: 0.1 }),
+    num('sr', 'Jarak antar tiang', '× D', 3, 'SNI 8460: 2,5D–3D minimum (tiang gesek ≥ 3D).', { min: 2 }),
+    num('h', 'Tebal poer', 'm', 0.8, 'Tebal pile cap (≈ 2D, min 0,5 m).', { min: 0.3 }),
+  ],
+  calc(v) {
+    // No capacity gives no count at all, and a negative spacing an efficiency above one.
+    needPositive(this, v, ['Qa', 'sr']);
+    need(Number.isFinite(v.P / v.Qa), 'Jumlah tiang tak terhingga: beban terlalu besar terhadap daya dukung tiang');
+    const theta = deg(atan(1 / v.sr)); // = atan(D/s)
+    let n = max(2, ceil(v.P / v.Qa));
+    let cols, rows, Eg, Qg;
+    for (let k = 0; k < 30; k++) {
+      cols = ceil(sqrt(n));
+      rows = ceil(n / cols);
+      Eg = 1 - (theta * (rows * (cols - 1) + cols * (rows - 1))) / (90 * rows * cols);
+      Qg = Eg * cols * rows * v.Qa;
+      if (Qg >= v.P) break;
+      n = cols * rows + 1;
+    }
+    const s = v.sr * v.D;
+    const Bx = (cols - 1) * s + 2 * v.D; // edge distance one diameter from the outer pile axes
+    const By = (rows - 1) * s + 2 * v.D;
+    return {
+      res: [
+        R('Jumlah tiang', cols * rows, 'tiang', true),
+        R('Susunan', `${cols} × ${rows}`),
+        R('Jarak antar tiang', s, 'm'),
+        R('Efisiensi kelompok Eg', Eg, '', false, 3),
+        R('Kapasitas kelompok', Qg, 'kN', true, 0),
+        R('Ukuran poer', `${f(Bx, 2)} × ${f(By, 2)} × ${f(v.h, 2)}`, 'm', true),
+        R('Volume beton poer', Bx * By * v.h, 'm³'),
+      ],
+      checks: [{ label: 'Kapasitas kelompok ≥ beban', ...OK(Qg >= v.P) }],
+      steps: [
+        `n awal = P/Qa = ${f(v.P / v.Qa, 2)}`,
+        `Converse-Labarre: Eg = 1 − θ[(n−1)m + (m−1)n]/(90mn), θ = atan(D/s) = ${f(theta, 2)}°`,
+        `Eg = ${f(Eg, 3)} → Qg = Eg × n × Qa = ${f(Qg, 0)} kN`,
+        'Poer = (n−1)s + 2D (jarak tepi 1D dari as tiang luar)',
+      ],
+    };
+  },
+  svg(v, out) {
+    const [c, r] = out.res[1].value.split(' × ').map(Number);
+    const sp = 160 / max(c, r, 2);
+    const x0 = 160 - ((c - 1) * sp) / 2;
+    const y0 = 100 - ((r - 1) * sp) / 2;
+    let s = SV.r(x0 - 0.7 * sp, y0 - 0.7 * sp, (c - 1) * sp + 1.4 * sp, (r - 1) * sp + 1.4 * sp, 'conc');
+    if (c * r <= MAX_PILES_DRAWN) {
+      for (let i = 0; i < c; i++) for (let j = 0; j < r; j++) s += SV.c(x0 + i * sp, y0 + j * sp, 0.18 * sp, 'void');
+    }
+    return SV.wrap(320, 210, s + SV.r(145, 85, 30, 30, 'steel'));
+  },
+});
+
+C({
+  id: 'strip-footing',
+  cat: 'geo',
+  name: 'Fondasi Menerus Beton Bertulang',
+  std: ['SNI 2847:2019', 'ACI 318-19'],
+  desc: 'Lebar fondasi menerus di bawah dinding dari beban dan daya dukung netto, cek geser satu arah, momen, tulangan melintang dan memanjang.',
+  inputs: [
+    num('P', 'Beban dinding layan', 'kN/m', 80, 'Beban per meter panjang dinding.', { min: 1 }),
+    num('Pu', 'Beban terfaktor', 'kN/m', 108, '≈ 1,35 × beban layan.', { min: 1 }),
+    num('qa', 'Daya dukung izin', 'kPa', 120, 'Daya dukung tanah izin.', { min: 10 }),
+    num('Df', 'Kedalaman', 'm', 1, 'Kedalaman dasar fondasi.', { min: 0 }),
+    num('t', 'Tebal dinding', 'mm', 250, 'Tebal dinding/sloof di atas fondasi.', { min: 100 }),
+    num('h', 'Tebal pelat fondasi', 'mm', 250, 'Min 150 mm efektif.', { min: 150 }),
+    num('fc', 'fc′', 'MPa', 25, 'Mutu beton.', { min: 15 }),
+    num('fy', 'fy', 'MPa', 420, 'Mutu tulangan.', { min: 240 }),
+    sel('d', 'Tulangan melintang', barOpts([10, 12, 13, 16]), 13, 'Diameter tulangan utama melintang.'),
+  ],
+  calc(v) {
+    const db = v.d;
+    const qn = v.qa - 20 * v.Df;
+    // Soil left with no net capacity, or no wall load, gives a width of zero or less: a footing
+    // of no width would pass its shear check on nothing.
+    need(qn > 0, 'Daya dukung netto qa − 20·Df ≤ 0: tanah tidak mampu memikul fondasi pada kedalaman ini');
+    needPositive(this, v, ['P']);
+    const B = ceilTo(v.P / qn, 0.05);
+    const qu = v.Pu / B;
+    const d = v.h - 75 - db / 2;
+    const c = (B - v.t / 1000) / 2;
+    const Vu = qu * max(c - d / 1000, 0);
+    const phiVc = (0.75 * 0.17 * sqrt(v.fc) * 1000 * d) / 1000;
+    const Mu = (qu * c * c) / 2;
+    const As = asPerMetre(Mu, d, v.fc, v.fy, 0.0018 * 1000 * v.h);
+    const s = barSpacing(As, db, 450);
+    const nl = max(ceil((0.0018 * B * 1000 * v.h) / barArea(10)), 3);
+    return {
+      res: [
+        R('qa netto', qn, 'kPa'),
+        R('Lebar fondasi B', B, 'm', true),
+        R('qu', qu, 'kPa'),
+        R('Vu', Vu, 'kN/m'),
+        R('φVc', phiVc, 'kN/m'),
+        R('Mu', Mu, 'kN·m/m'),
+        R('Tulangan melintang', `D${db} – ${s}`, 'mm', true),
+        R('Tulangan memanjang', `${nl} Ø10`, '', true),
+      ],
+      checks: [{ label: 'Geser satu arah', ...OK(Vu <= phiVc) }],
+      steps: [
+        `B = P / qn = ${v.P} / ${f(qn, 1)} = ${f(v.P / qn, 3)} → ${f(B, 2)} m`,
+        `qu = Pu/B = ${f(qu, 1)} kPa; d = ${f(d, 0)} mm; kantilever = ${f(c, 3)} m`,
+        `Vu = qu(c − d) = ${f(Vu, 1)}; φVc = 0,75·0,17√fc′·b·d = ${f(phiVc, 1)} kN/m`,
+        `Mu = qu·c²/2 = ${f(Mu, 2)} kN·m/m → As = ${f(As, 0)} mm²/m`,
+      ],
+    };
+  },
+  svg(v, out) {
+    const B = out.res[1].value;
+    // 110 units per metre; a footing or wall too wide for the soil block is drawn smaller.
+    const sc = min(110, 260 / max(B, v.t / 1000));
+    const w = B * sc;
+    const tw = (v.t / 1000) * sc;
+    return SV.wrap(320, 190,
+      SV.r(20, 40, 280, 140, 'soil') +
+      SV.r(160 - w / 2, 120, w, 30, 'conc') +
+      SV.r(160 - tw / 2, 20, tw, 100, 'brick') +
+      SV.dim(160 - w / 2, 165, 160 + w / 2, 165, `B = ${f(B, 2)} m`, 12));
+  },
+});
+
+// Hydraulic loading rate (L/m²/day) by percolation rate in minutes per inch, first row that
+// applies; slower soil than the last row takes no effluent.
+const DRAIN_RATE = [[5, 49], [15, 33], [30, 24], [60, 18]];
+
+C({
+  id: 'drain-field',
+  cat: 'geo',
+  name: 'Bidang Resapan Efluen Septik',
+  std: ['SNI 8455:2017', 'US EPA (pembanding)'],
+  desc: 'Luas bidang resapan, panjang parit, dan volume galian dari jumlah penghuni dan hasil uji perkolasi tanah.',
+  inputs: [
+    num('n', 'Jumlah penghuni', 'orang', 5, 'Penghuni rumah.', { min: 1 }),
+    num('q', 'Efluen per orang', 'L/hari', 100, 'Air limbah yang keluar dari tangki septik.', { min: 10 }),
+    num('perc', 'Laju perkolasi', 'menit/cm', 6, 'Waktu turun air 1 cm di lubang uji: pasir 1–2; lanau 4–12; lempung > 24 menit/cm.', { min: 0.2 }),
+    num('w', 'Lebar parit', 'm', 0.6, 'Lebar parit resapan 0,45–0,9 m.', { min: 0.3 }),
+    num('dep', 'Kedalaman parit', 'm', 0.9, 'Kedalaman galian (kerikil 0,3 m di bawah pipa berlubang).', { min: 0.4 }),
+  ],
+  calc(v) {
+    const Q = v.n * v.q;
+    const pin = v.perc * 2.54;
+    const row = DRAIN_RATE.find(([limit]) => pin <= limit);
+    const rate = row ? row[1] : 0;
+    const ok = rate > 0;
+    const A = Q / rate;
+    const Lt = A / v.w;
+    return {
+      res: [
+        R('Debit efluen', Q, 'L/hari'),
+        ok ? R('Laju beban hidrolik', rate, 'L/m²/hari') : R('Laju beban hidrolik', 'tanah tidak layak'),
+        R('Luas bidang resapan', ok ? A : '–', 'm²', true),
+        R('Panjang parit total', ok ? Lt : '–', 'm', true),
+        R('Volume galian', ok ? Lt * v.w * v.dep : '–', 'm³'),
+      ],
+      checks: [{ label: 'Tanah layak resapan (≤ 24 menit/cm)', ...OK(ok) }],
+      notes: ['Jarak minimum bidang resapan ke sumur air bersih 10 m dan dasar parit ≥ 1,2 m di atas muka air tanah tertinggi.'],
+      steps: [
+        `Perkolasi ${v.perc} menit/cm = ${f(pin, 1)} menit/inci → beban ${rate} L/m²/hari`,
+        `A = Q / beban = ${Q} / ${rate} = ${ok ? f(A, 1) : '–'} m²`,
+        'Panjang = A / lebar parit',
+      ],
+    };
+  },
+  svg() {
+    let s = SV.r(20, 30, 280, 150, 'soil');
+    for (let i = 0; i < 3; i++) {
+      s += SV.r(40, 50 + 40 * i, 240, 20, 'stone') + SV.l(40, 60 + 40 * i, 280, 60 + 40 * i, 'pipe');
+    }
+    return SV.wrap(320, 190, s + SV.r(5, 45, 30, 40, 'void') + SV.t(20, 100, 'septik', 'sm'));
+  },
+});
+
+// ---------------------------------------------------------------- Part one: general construction
+
+C({
+  id: 'lift-traffic',
+  cat: 'umum',
+  name: 'Lalu Lintas Lift (Round Trip Time)',
+  std: ['SNI 03-6573-2001', 'CIBSE Guide D'],
+  desc: 'Waktu perjalanan bolak-balik, interval tunggu, kapasitas angkut 5 menit (% penghuni), dan jumlah lift yang diperlukan.',
+  inputs: [
+    num('N', 'Lantai dilayani di atas lobi', 'lantai', 12, 'Jumlah lantai tujuan di atas lantai utama.', { min: 1, step: 1 }),
+    num('fh', 'Tinggi antar lantai', 'm', 3.8, 'Tinggi lantai ke lantai.', { min: 2.5 }),
+    num('pop', 'Populasi gedung', 'orang', 1200, 'Kantor ±1 orang / 10 m² luas bersih.', { min: 1 }),
+    sel('cc', 'Kapasitas kereta', [
+      [8, '8 orang (630 kg)'], [13, '13 orang (1.000 kg)'], [17, '17 orang (1.275 kg)'], [21, '21 orang (1.600 kg)'],
+    ], 17, 'Rating kapasitas lift.'),
+    sel('v', 'Kecepatan', [[1, '1,0 m/s'], [1.75, '1,75 m/s'], [2.5, '2,5 m/s'], [3.5, '3,5 m/s']], 2.5,
+      'Gedung ≤ 10 lantai 1–1,75 m/s; 10–20 lantai 2,5 m/s.'),
+    num('hc', 'Target kapasitas 5 menit', '%', 12, 'Kantor multi-penyewa 11–13%; satu penyewa 15–17%; apartemen 5–7%.', { min: 1 }),
+    num('ts', 'Waktu per henti (buka-tutup + percepatan)', 'detik', 10, 'Tipikal 9–12 detik.', { min: 4 }),
+  ],
+  calc(v) {
+    needFloors(v.N);
+    const P = 0.8 * v.cc;
+    const S = v.N * (1 - (1 - 1 / v.N) ** P);
+    let sum = 0;
+    for (let i = 1; i <= v.N - 1; i++) sum += (i / v.N) ** P;
+    const H = v.N - sum;
+    const RTT = (2 * H * v.fh) / v.v + (S + 1) * v.ts + 2 * P * 1.2;
+    // A round trip of no time (negative heights or stop times) would make any interval look good.
+    need(RTT > 0, 'Waktu perjalanan bolak-balik harus lebih dari 0: periksa tinggi lantai dan waktu henti');
+    const HC1 = (300 * P) / RTT;
+    const demand = (v.pop * v.hc) / 100;
+    const L = ceil(demand / HC1);
+    const interval = RTT / L;
+    return {
+      res: [
+        R('Penumpang rata-rata P', P, 'orang', false, 1),
+        R('Perhentian probabel S', S, '', false, 2),
+        R('Lantai balik tertinggi H', H, '', false, 2),
+        R('RTT', RTT, 'detik', false, 1),
+        R('Kapasitas 5 menit per lift', HC1, 'orang', false, 1),
+        R('Jumlah lift', L, 'unit', true),
+        R('Interval tunggu', interval, 'detik', true, 1),
+        R('Kapasitas 5 menit tercapai', ((HC1 * L) / v.pop) * 100, '%', false, 1),
+      ],
+      checks: [{ label: 'Interval ≤ 30 detik (kantor)', ...OK(interval <= 30, 'BAIK', 'PANJANG') }],
+      steps: [
+        `P = 0,8 × CC = ${f(P, 1)}; S = N[1 − (1 − 1/N)^P] = ${f(S, 2)}`,
+        `H = N − Σ(i/N)^P = ${f(H, 2)}`,
+        `RTT = 2H·tv + (S + 1)ts + 2P·tp = ${f(RTT, 1)} s`,
+        `HC5 per lift = 300P/RTT = ${f(HC1, 1)} orang`,
+        `Lift = ⌈${f(demand, 0)} / ${f(HC1, 1)}⌉ = ${L}; interval = RTT/L = ${f(interval, 1)} s`,
+      ],
+    };
+  },
+  svg(v, out) {
+    const L = out.res[5].value;
+    let s = '';
+    for (let i = 0; i < min(L, 8); i++) {
+      s += SV.r(30 + 34 * i, 20, 28, 160, 'void') + SV.r(34 + 34 * i, 40 + ((37 * i) % 120), 20, 24, 'hl2');
+    }
+    return SV.wrap(320, 200, s + SV.t(160, 195, `${L} lift, interval ${f(out.res[6].value, 0)} s`, 'sm'));
+  },
+});
+
+C({
+  id: 'tile-grout',
+  cat: 'umum',
+  name: 'Nat & Semen Perekat Keramik',
+  std: ['Matematika konstruksi'],
+  desc: 'Kebutuhan nat keramik dari ukuran keramik, lebar dan dalam nat, serta semen perekat (thinset) dari ukuran gigi sisir.',
+  inputs: [
+    num('A', 'Luas pemasangan', 'm²', 30, 'Luas lantai/dinding yang dikeramik.', { min: 0.1 }),
+    num('L', 'Panjang keramik', 'mm', 600, 'Ukuran keramik.', { min: 20 }),
+    num('W', 'Lebar keramik', 'mm', 600, 'Ukuran keramik.', { min: 20 }),
+    num('T', 'Tebal keramik (dalam nat)', 'mm', 9, 'Keramik 7–9 mm; granit 9–11 mm.', { min: 3 }),
+    num('J', 'Lebar nat', 'mm', 3, 'Granit 2 mm; keramik 3–5 mm.', { min: 1 }),
+    sel('notch', 'Gigi sisir perekat', [
+      [3.5, '6 mm (keramik ≤ 30 cm) ≈ 3,5 kg/m²'],
+      [4.5, '8 mm (30–40 cm) ≈ 4,5 kg/m²'],
+      [5.5, '10 mm (60 cm) ≈ 5,5 kg/m²'],
+      [7, '12 mm (> 60 cm, back-butter) ≈ 7 kg/m²'],
+    ], 5.5, 'Semakin besar keramik, semakin besar sisir.'),
+    num('bag', 'Isi kemasan perekat', 'kg', 25, 'Semen instan perekat 25 kg/sak; nat 1–5 kg/kemasan.', { min: 1 }),
+  ],
+  calc(v) {
+    const g = ((v.L + v.W) / (v.L * v.W)) * v.J * v.T * 1.6 * 1.1; // grout density 1,6; 10 % waste
+    const G = g * v.A;
+    const ad = v.notch * v.A;
+    const bags = ceil(ad / v.bag);
+    return {
+      res: [
+        R('Nat per m²', g, 'kg/m²', false, 3),
+        R('Kebutuhan nat', G, 'kg', true, 1),
+        R('Perekat per m²', v.notch, 'kg/m²'),
+        R('Kebutuhan perekat', ad, 'kg', false, 0),
+        R('Sak perekat', bags, `sak ${v.bag} kg`, true),
+      ],
+      steps: [
+        `Nat = (L + W)/(L·W) × J × T × 1,6 × 1,1 = ${f(g, 3)} kg/m²`,
+        `Total nat = ${f(g, 3)} × ${v.A} = ${f(G, 1)} kg`,
+        `Perekat = ${v.notch} × ${v.A} = ${f(ad, 0)} kg → ${bags} sak`,
+      ],
+    };
+  },
+  svg(v) {
+    let s = '';
+    for (let i = 0; i < 4; i++) for (let j = 0; j < 3; j++) s += SV.r(40 + 62 * i, 20 + 50 * j, 58, 46, 'solid top');
+    return SV.wrap(320, 180, s + SV.t(160, 175, `nat ${v.J} mm`, 'sm'));
+  },
+});
+
+C({
+  id: 'pipe-paint',
+  cat: 'umum',
+  name: 'Luas Permukaan & Cat Pipa',
+  std: ['Matematika konstruksi'],
+  desc: 'Luas permukaan pipa lurus dan fitting, daya sebar praktis setelah kehilangan, serta volume cat dan jumlah kemasan.',
+  inputs: [
+    num('D', 'Diameter luar pipa', 'mm', 114.3, '4″ = 114,3 mm; 2″ = 60,3 mm; 6″ = 168,3 mm.', { min: 5 }),
+    num('L', 'Panjang pipa', 'm', 120, 'Total panjang pipa lurus.', { min: 0 }),
+    num('fit', 'Jumlah fitting (elbow/tee/flange)', 'buah', 20, 'Setiap fitting dihitung ekivalen ±0,5 m pipa.', { min: 0, step: 1 }),
+    num('coat', 'Jumlah lapisan', 'lapis', 2, 'Primer + top coat.', { min: 1, step: 1 }),
+    num('cov', 'Daya sebar teoritis', 'm²/L', 8, 'Lihat datasheet cat (umumnya 6–10 m²/L per lapis).', { min: 1 }),
+    num('loss', 'Kehilangan (overspray)', '%', 30, 'Kuas 10–15%; spray pipa kecil 30–50%.', { min: 0 }),
+    num('can', 'Isi kemasan', 'L', 4, 'Kaleng 1 L, 4 L, 20 L.', { min: 0.5 }),
+  ],
+  calc(v) {
+    const len = v.L + 0.5 * v.fit; // each fitting counts as half a metre of pipe
+    const A = ((PI * v.D) / 1000) * len;
+    // Losses of 100 % or more leave no practical coverage: no amount of paint is enough, where
+    // the bare formula would turn negative and promise a negative volume.
+    const pc = max(v.cov * (1 - v.loss / 100), 0);
+    const Vl = pc > 0 ? (A * v.coat) / pc : Infinity;
+    return {
+      res: [
+        R('Luas permukaan', A, 'm²', true),
+        R('Daya sebar praktis', pc, 'm²/L'),
+        R('Volume cat', Vl, 'liter', true),
+        R('Jumlah kemasan', ceil(Vl / v.can), `@ ${v.can} L`, true),
+      ],
+      steps: [
+        `A = π × D × (L + 0,5 × fitting) = π × ${v.D / 1000} × ${f(len)} = ${f(A, 2)} m²`,
+        `Daya sebar praktis = ${v.cov} × (1 − ${v.loss}%) = ${f(pc, 2)} m²/L`,
+        `V = A × lapis / daya sebar = ${f(Vl, 2)} L`,
+      ],
+    };
+  },
+  svg(v) {
+    return SV.wrap(320, 140,
+      SV.r(30, 55, 260, 30, 'steel') +
+      '<ellipse cx="290" cy="70" rx="8" ry="15" class="solid top"/>' +
+      SV.dim(30, 110, 290, 110, `L = ${v.L} m`, 12) +
+      SV.t(160, 45, `Ø ${v.D} mm`, 'sm'));
+  },
+});
