@@ -1,0 +1,590 @@
+// The advanced set two: registration, texts and fields, every formula branch against hand-worked
+// figures, the worked steps, the drawings over the inputs' range and bad input.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, shownIds, countClass } from '../support/calc.js';
+
+const defs = await catalogue('lanjutan2');
+
+/**
+ * Compares the result rows with [label, value, unit, main, dec] entries; numbers within a relative
+ * 1e-6 (the expected figures are worked out by hand to seven significant digits or more).
+ */
+function expectRows(out, expected) {
+  assert.deepEqual(layout(out), expected.map(([label, , unit, main, dec]) => [label, unit, main, dec]));
+  expected.forEach(([label, value], i) => {
+    if (typeof value === 'number') near(out.res[i].value, value, 1e-6, label);
+    else assert.equal(out.res[i].value, value, label);
+  });
+}
+
+/** The attributes of every element `<tag …>` of a drawing whose class is `cls`, as numbers. */
+function shapes(svg, tag, cls) {
+  return [...svg.matchAll(new RegExp(`<${tag} ([^>]*)class="${cls}"`, 'g'))].map((m) =>
+    Object.fromEntries([...m[1].matchAll(/([\w-]+)="([^"]*)"/g)].map(([, k, x]) => [k, Number(x)])));
+}
+
+// ---------------------------------------------------------------- registration and texts
+
+test('registers the ten calculators in order, each under its own category', () => {
+  assert.deepEqual(defs.map((d) => [d.id, d.cat]), [
+    ['balancing-tank', 'plambing'],
+    ['pipe-support', 'plambing'],
+    ['rigid-pavement', 'jalan'],
+    ['subgrade-cbr', 'jalan'],
+    ['road-earthwork', 'jalan'],
+    ['culvert', 'air'],
+    ['weir', 'air'],
+    ['water-demand-reservoir', 'air'],
+    ['wtp-units', 'air'],
+    ['aeration-tank', 'air'],
+  ]);
+  for (const d of defs) {
+    assert.equal(d.tags, undefined, d.id);
+    assert.equal(d.theory, undefined, d.id);
+  }
+});
+
+test('names, standards and descriptions', () => {
+  const table = [
+    ['balancing-tank', 'Balancing Tank Kolam Renang', ['FINA / PWTAG (pendekatan)'],
+      'Volume balancing tank kolam overflow dari luas permukaan, tinggi gelombang/limpasan, desakan tubuh perenang, dan kebutuhan backwash filter.'],
+    ['pipe-support', 'Jarak Penyangga Pipa & Beban Hanger', ['MSS SP-58', 'SNI 8153:2015'],
+      'Jarak penyangga pipa baja maksimum menurut MSS SP-58, beban pipa terisi air per titik gantung, dan kebutuhan jumlah hanger.'],
+    ['rigid-pavement', 'Tebal Perkerasan Kaku (AASHTO 93)', ['AASHTO 1993', 'Pd T-14-2003'],
+      'Tebal pelat beton dari lalu lintas rencana, kuat lentur beton, modulus reaksi tanah dasar, serta jarak sambungan, dowel, dan batang pengikat.'],
+    ['subgrade-cbr', 'CBR & Daya Dukung Tanah Dasar', ['Bina Marga MDP 2017', 'AASHTO 93'],
+      'Modulus resilien dari CBR (AASHTO & TRL), kelas tanah dasar, serta tebal perbaikan (capping) dan jumlah lapis pemadatan.'],
+    ['road-earthwork', 'Galian & Timbunan (Luas Ujung Rata-rata)', ['Metode average end area'],
+      'Volume galian dan timbunan antar stasiun dengan metode luas ujung rata-rata, volume gembur, dan rit truk.'],
+    ['culvert', 'Ukuran Gorong-Gorong', ['FHWA HDS-5 (pendekatan)'],
+      'Pemilihan diameter gorong-gorong pipa dengan pemeriksaan kendali masuk dan kendali keluar, serta rasio tinggi muka air hulu terhadap diameter.'],
+    ['weir', 'Pelimpah & Ambang', ['Hidrolika bangunan air', 'KP-02'],
+      'Debit pelimpah ambang tajam, ambang lebar, atau mercu ogee, atau panjang ambang yang diperlukan untuk debit banjir rencana.'],
+    ['water-demand-reservoir', 'Kebutuhan Air Kota & Reservoir Distribusi', ['SNI 03-7065-2005', 'Permen PUPR 27/2016'],
+      'Kebutuhan air rata-rata, hari maksimum, dan jam puncak dari jumlah penduduk, beserta volume reservoir distribusi.'],
+    ['wtp-units', 'Unit Instalasi Pengolahan Air (IPA)', ['SNI 6774:2008'],
+      'Ukuran bak sedimentasi dari beban permukaan dan saringan pasir cepat dari laju filtrasi, dengan cek satu sel tidak beroperasi dan air pencucian balik.'],
+    ['aeration-tank', 'Bak Aerasi Lumpur Aktif', ['Metcalf & Eddy', 'Permen LHK 68/2016'],
+      'Volume bak aerasi dari rasio F/M, waktu tinggal hidrolik, kebutuhan oksigen, produksi lumpur, dan ekuivalen penduduk.'],
+  ];
+  for (const [id, name, std, desc] of table) {
+    const d = byId(id);
+    assert.equal(d.name, name, id);
+    assert.deepEqual(d.std, std, id);
+    assert.equal(d.desc, desc, id);
+  }
+});
+
+test('input fields: ids, kinds, labels, units, defaults, limits and explanations in order', () => {
+  const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step, i.help];
+  const u = undefined;
+  const area = 'Luas penampang dari gambar potongan melintang stasiun ini.';
+  const table = {
+    'balancing-tank': [
+      ['L', 'num', 'Panjang kolam', 'm', 25, 1, u, u, 'Dimensi permukaan air.'],
+      ['W', 'num', 'Lebar kolam', 'm', 12.5, 1, u, u, 'Dimensi permukaan air.'],
+      ['hs', 'num', 'Tinggi limpasan/gelombang', 'mm', 50, 0, u, u, 'Air yang tumpah ke saluran overflow saat ramai: 30–75 mm.'],
+      ['dens', 'num', 'Kepadatan perenang', 'm²/orang', 2.2, 0.5, u, u, 'Kolam umum ±2,2–3 m² per perenang.'],
+      ['disp', 'num', 'Desakan per orang', 'liter', 75, 0, u, u, 'Volume tubuh ±65–80 L.'],
+      ['fa', 'num', 'Luas filter total', 'm²', 6, 0, u, u, 'Luas penampang pasir filter.'],
+      ['bw', 'num', 'Backwash: laju × durasi', 'm/jam × menit', 30, 0, u, u,
+        'Laju backwash (m/jam) dikali durasi (menit) / 60 → isi hasil kali laju 30 m/jam × 5 menit = 2,5 m³/m²: masukkan 30 untuk laju (durasi 5 menit tetap).'],
+    ],
+    'pipe-support': [
+      ['p', 'sel', 'Ukuran pipa baja (sch 40)', u, 4, u, u, u, 'Pipa baja standar berisi air.'],
+      ['svc', 'sel', 'Isi pipa', u, 1, u, u, u, 'Pipa air jauh lebih berat.'],
+      ['L', 'num', 'Panjang jalur pipa', 'm', 60, 0, u, u, 'Panjang total jalur yang digantung.'],
+      ['ins', 'num', 'Berat isolasi / tambahan', 'kg/m', 0, 0, u, u, 'Isolasi, kabel heat-trace, dll.'],
+    ],
+    'rigid-pavement': [
+      ['W18', 'num', 'Lalu lintas rencana W18', 'juta ESA', 10, 0.01, u, u, 'CESA perkerasan kaku (umur rencana 20–40 tahun).'],
+      ['R', 'sel', 'Reliabilitas', u, 90, u, u, u, 'Peluang perkerasan bertahan.'],
+      ['S0', 'num', 'Deviasi standar S0', '', 0.35, 0.2, u, u, 'Perkerasan kaku 0,30–0,40.'],
+      ['Sc', 'num', 'Kuat lentur beton (MR) Sc′', 'MPa', 4.5, 3, u, u, 'Beton K-350 ≈ 4,5 MPa (fs 45).'],
+      ['fc', 'num', 'Kuat tekan beton fc′', 'MPa', 30, 20, u, u, 'Untuk modulus elastisitas Ec.'],
+      ['k', 'num', 'Modulus reaksi tanah dasar k', 'MPa/m', 50, 5, u, u, 'Tanah dasar + lapis pondasi: 30–100 MPa/m (1 pci = 0,2714 MPa/m).'],
+      ['J', 'sel', 'Koefisien transfer beban J', u, 3.2, u, u, u, 'Kemampuan sambungan menyalurkan beban.'],
+      ['Cd', 'num', 'Koefisien drainase Cd', '', 1, 0.7, 1.25, u, 'Drainase baik 1,0–1,1.'],
+      ['dpsi', 'num', 'ΔPSI', '', 2, 0.5, u, u, 'P0 4,5 − Pt 2,5.'],
+    ],
+    'subgrade-cbr': [
+      ['cbr', 'num', 'CBR rendaman rencana', '%', 4, 0.5, u, u, 'CBR karakteristik (persentil 10%) dari uji lab atau DCP.'],
+      ['lay', 'num', 'Tebal lapis pemadatan', 'mm', 200, 50, u, u, 'Tebal padat per lapis 150–200 mm.'],
+    ],
+    'road-earthwork': [
+      ['d', 'num', 'Jarak antar stasiun', 'm', 25, 1, u, u, 'Interval patok (umumnya 25 atau 50 m).'],
+      ['c1', 'num', 'Luas galian STA 0', 'm²', 12, 0, u, u, 'Luas penampang galian dari gambar potongan melintang.'],
+      ['f1', 'num', 'Luas timbunan STA 0', 'm²', 0, 0, u, u, 'Luas penampang timbunan.'],
+      ['c2', 'num', 'Luas galian STA 1', 'm²', 8, 0, u, u, 'Stasiun berikutnya.'],
+      ['f2', 'num', 'Luas timbunan STA 1', 'm²', 2, 0, u, u, area],
+      ['c3', 'num', 'Luas galian STA 2', 'm²', 3, 0, u, u, area],
+      ['f3', 'num', 'Luas timbunan STA 2', 'm²', 6, 0, u, u, area],
+      ['c4', 'num', 'Luas galian STA 3', 'm²', 0, 0, u, u, area],
+      ['f4', 'num', 'Luas timbunan STA 3', 'm²', 11, 0, u, u, area],
+      ['c5', 'num', 'Luas galian STA 4', 'm²', 0, 0, u, u, area],
+      ['f5', 'num', 'Luas timbunan STA 4', 'm²', 9, 0, u, u, area],
+      ['sw', 'num', 'Faktor pengembangan', '%', 25, 0, u, u, 'Volume gembur galian untuk angkutan.'],
+      ['cf', 'num', 'Faktor penyusutan timbunan', '%', 15, 0, u, u, 'Tambahan material untuk mencapai timbunan padat.'],
+      ['truck', 'num', 'Kapasitas truk', 'm³', 8, 1, u, u, 'Volume bak truk.'],
+    ],
+    culvert: [
+      ['Q', 'num', 'Debit rencana', 'm³/detik', 1.5, 0.01, u, u, 'Debit banjir rencana (periode ulang 10–25 tahun).'],
+      ['L', 'num', 'Panjang gorong-gorong', 'm', 12, 1, u, u, 'Panjang melintang badan jalan.'],
+      ['S', 'num', 'Kemiringan', '%', 1, 0, u, u, 'Kemiringan dasar gorong-gorong.'],
+      ['n', 'num', 'Manning n', '', 0.013, 0.009, u, u, 'Beton 0,013; pipa baja gelombang 0,024.'],
+      ['ke', 'num', 'Koefisien kehilangan masuk ke', '', 0.5, 0, u, u, 'Ujung persegi pada dinding kepala 0,5; ujung dibulatkan 0,2.'],
+      ['hwmax', 'num', 'Rasio HW/D maksimum', '', 1.2, 0.5, u, u, 'Umumnya 1,2–1,5.'],
+    ],
+    weir: [
+      ['type', 'sel', 'Tipe ambang', u, 2.15, u, u, u, 'Koefisien debit C dalam Q = C·L·H^1,5 (SI).'],
+      ['mode', 'sel', 'Yang dihitung', u, 'Q', u, u, u, 'Pilih arah perhitungan.'],
+      ['L', 'num', 'Panjang efektif ambang', 'm', 10, 0.1, u, u, 'Lebar mercu dikurangi kontraksi pilar.'],
+      ['Q', 'num', 'Debit rencana', 'm³/detik', 50, 0.01, u, u, 'Debit banjir rencana.'],
+      ['H', 'num', 'Tinggi energi di atas mercu', 'm', 1.5, 0.01, u, u, 'Tinggi muka air hulu di atas puncak ambang.'],
+    ],
+    'water-demand-reservoir': [
+      ['pop', 'num', 'Jumlah penduduk terlayani', 'jiwa', 50000, 1, u, u, 'Proyeksi penduduk akhir periode perencanaan.'],
+      ['q', 'sel', 'Kategori kota', u, 150, u, u, u, 'Kebutuhan domestik per orang.'],
+      ['nd', 'num', 'Kebutuhan non-domestik', '%', 20, 0, u, u, 'Fasilitas umum, niaga, industri: 15–30% dari domestik.'],
+      ['nrw', 'num', 'Kehilangan air (NRW)', '%', 20, 0, u, u, 'Target Permen PUPR ≤ 20%.'],
+      ['fmd', 'num', 'Faktor hari maksimum', '', 1.15, 1, u, u, '1,1–1,2.'],
+      ['fph', 'num', 'Faktor jam puncak', '', 1.75, 1, u, u, '1,5–2,0.'],
+      ['res', 'num', 'Volume penyeimbang reservoir', '% Qmd', 20, 0, u, u, '15–25% dari kebutuhan hari maksimum.'],
+      ['fire', 'num', 'Cadangan kebakaran', 'm³', 300, 0, u, u, 'Contoh: 2 hidran × 30 L/s × 2 jam ≈ 430 m³.'],
+    ],
+    'wtp-units': [
+      ['Q', 'num', 'Kapasitas IPA', 'L/detik', 100, 1, u, u, 'Kapasitas produksi (≈ kebutuhan hari maksimum).'],
+      ['so', 'num', 'Beban permukaan sedimentasi', 'm³/m²/jam', 1.5, 0.3, u, u, 'SNI 6774: 0,8–2,5 (dengan plate/tube settler lebih besar).'],
+      ['dep', 'num', 'Kedalaman bak sedimentasi', 'm', 3.5, 1, u, u, '3–5 m.'],
+      ['nb', 'num', 'Jumlah bak sedimentasi', 'bak', 2, 1, u, 1, 'Minimal 2 bak.'],
+      ['vf', 'num', 'Laju filtrasi', 'm/jam', 8, 2, u, u, 'SNI 6774: saringan pasir cepat 6–11 m/jam.'],
+      ['nf', 'num', 'Jumlah sel filter', 'sel', 4, 2, u, 1, 'Minimal 4 sel (sel lain menanggung saat 1 dicuci).'],
+      ['bwr', 'num', 'Laju pencucian balik', 'm/jam', 40, 10, u, u, '36–50 m/jam selama 5–10 menit.'],
+    ],
+    'aeration-tank': [
+      ['Q', 'num', 'Debit air limbah', 'm³/hari', 500, 1, u, u, 'Gedung: 80% pemakaian air bersih.'],
+      ['S0', 'num', 'BOD influen', 'mg/L', 250, 10, u, u, 'Limbah domestik 200–300 mg/L.'],
+      ['Se', 'num', 'BOD efluen target', 'mg/L', 30, 1, u, u, 'Baku mutu Permen LHK 68/2016: 30 mg/L.'],
+      ['FM', 'num', 'Rasio F/M', 'kg BOD/kg MLVSS/hari', 0.3, 0.02, u, u, 'Konvensional 0,2–0,4; extended aeration 0,05–0,15.'],
+      ['X', 'num', 'MLVSS', 'mg/L', 2500, 500, u, u, 'Konsentrasi biomassa 1.500–3.500 mg/L.'],
+    ],
+  };
+  for (const [id, rows] of Object.entries(table)) assert.deepEqual(byId(id).inputs.map(field), rows, id);
+});
+
+test('choice options carry their values and shown texts', () => {
+  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
+  assert.deepEqual(opts('pipe-support', 'p'), [
+    [0, '1″'], [1, '1½″'], [2, '2″'], [3, '3″'], [4, '4″'], [5, '6″'], [6, '8″'], [7, '10″'], [8, '12″'],
+  ]);
+  assert.deepEqual(opts('pipe-support', 'svc'), [[1, 'Air'], [0, 'Gas / udara (kosong)']]);
+  assert.deepEqual(opts('rigid-pavement', 'R'), [[80, '80%'], [85, '85%'], [90, '90%'], [95, '95%']]);
+  assert.deepEqual(opts('rigid-pavement', 'J'), [
+    [2.7, 'Dowel + bahu beton terikat (2,7)'],
+    [3.2, 'Dowel + bahu aspal (3,2)'],
+    [3.8, 'Tanpa dowel, bahu beton (3,8)'],
+  ]);
+  assert.deepEqual(opts('weir', 'type'), [
+    [1.84, 'Ambang tajam (Cd 0,62) → C = 1,84'],
+    [1.7, 'Ambang lebar → C = 1,70'],
+    [2.15, 'Mercu ogee (bendung) → C = 2,15'],
+  ]);
+  assert.deepEqual(opts('weir', 'mode'), [['Q', 'Debit dari L dan H'], ['L', 'Panjang ambang perlu dari Q dan H']]);
+  assert.deepEqual(opts('water-demand-reservoir', 'q'), [
+    [190, 'Metropolitan > 1 juta (190 L/org/hari)'],
+    [170, 'Kota besar 500 rb–1 jt (170)'],
+    [150, 'Kota sedang 100–500 rb (150)'],
+    [130, 'Kota kecil 20–100 rb (130)'],
+    [100, 'Ibukota kecamatan (100)'],
+    [60, 'Pedesaan (60)'],
+  ]);
+});
+
+test('only the weir hides fields: the crest length or the flow, by what is computed', () => {
+  for (const d of defs.filter((x) => x.id !== 'weir')) {
+    assert.deepEqual(shownIds(d, defaults(d)), d.inputs.map((i) => i.id), d.id);
+  }
+  const weir = byId('weir');
+  assert.deepEqual(shownIds(weir, { ...defaults(weir), mode: 'Q' }), ['type', 'mode', 'L', 'H']);
+  assert.deepEqual(shownIds(weir, { ...defaults(weir), mode: 'L' }), ['type', 'mode', 'Q', 'H']);
+});
+
+// ---------------------------------------------------------------- balancing-tank
+
+test('balancing-tank at its defaults', () => {
+  const { out, steps, svg } = run('balancing-tank');
+  expectRows(out, [
+    ['Luas permukaan', 312.5, 'm²', false, undefined],
+    ['Volume limpasan', 15.625, 'm³', false, undefined],
+    ['Jumlah perenang maks', 142, 'orang', false, undefined], // 312,5 / 2,2 = 142,05
+    ['Volume desakan', 10.65, 'm³', false, undefined],
+    ['Volume backwash', 15, 'm³', false, undefined], // 6 × 30 × 5/60
+    ['Volume balancing tank (+10%)', 45.4025, 'm³', true, undefined],
+  ]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'Limpasan = 312,5 × 0.05 = 15,63 m³',
+    'Desakan = 142 × 75 L = 10,65 m³',
+    'Backwash = 6 m² × 30 m/jam × 5/60 jam = 15,00 m³',
+    'Total × 1,1 = 45,40 m³',
+  ]);
+  assertSvg(svg, 320, 160);
+  assert.match(svg, />kolam 25 × 12.5 m</);
+});
+
+test('balancing-tank: bathers are whole persons, counted down, and a whole count on paper stays whole', () => {
+  // 50 × 21 = 1.050 m² at 2,7 m² each = 388,9 → 388 (not rounded to 389)
+  const big = run('balancing-tank', { L: 50, W: 21, hs: 75, dens: 2.7, disp: 80, fa: 10, bw: 40 });
+  expectRows(big.out, [
+    ['Luas permukaan', 1050, 'm²', false, undefined],
+    ['Volume limpasan', 78.75, 'm³', false, undefined],
+    ['Jumlah perenang maks', 388, 'orang', false, undefined],
+    ['Volume desakan', 31.04, 'm³', false, undefined],
+    ['Volume backwash', 33.333333, 'm³', false, undefined], // 10 × 40 × 5/60
+    ['Volume balancing tank (+10%)', 157.43567, 'm³', true, undefined], // (78,75 + 31,04 + 33,333) × 1,1
+  ]);
+  assert.equal(big.steps[0], 'Limpasan = 1.050,0 × 0.075 = 78,75 m³');
+  assert.equal(big.steps[2], 'Backwash = 10 m² × 40 m/jam × 5/60 jam = 33,33 m³');
+
+  // 10 × 11 = 110 m² at 2,2 m² each is exactly 50 bathers
+  const small = run('balancing-tank', { L: 10, W: 11 });
+  assert.equal(small.rows['Jumlah perenang maks'], 50);
+  near(small.rows['Volume balancing tank (+10%)'], (5.5 + 3.75 + 15) * 1.1);
+  assert.equal(small.steps[1], 'Desakan = 50 × 75 L = 3,75 m³');
+});
+
+test('balancing-tank drawing: a fixed pool, pipe and tank; only the pool label follows the values', () => {
+  const a = run('balancing-tank').svg;
+  const b = run('balancing-tank', { L: 50, W: 21 }).svg;
+  assertSvg(b, 320, 160);
+  assert.match(b, />kolam 50 × 21 m</);
+  assert.equal(a.replace('kolam 25 × 12.5 m', ''), b.replace('kolam 50 × 21 m', ''));
+  assert.deepEqual(shapes(a, 'rect', 'water'), [
+    { x: 20, y: 30, width: 200, height: 60 },
+    { x: 230, y: 100, width: 70, height: 50 },
+  ]);
+  assert.match(a, /<polyline points="222,34 240,34 240,100" class="pipe"/);
+  assert.match(a, /<text x="265" y="95" class="sm" text-anchor="middle">balancing</);
+});
+
+// ---------------------------------------------------------------- pipe-support
+
+test('pipe-support at its defaults: a 4″ water line of 60 m', () => {
+  const { out, steps, svg } = run('pipe-support');
+  expectRows(out, [
+    ['Jarak penyangga maks', 4.3, 'm', true, undefined],
+    ['Berat pipa', 16.1, 'kg/m', false, undefined],
+    ['Berat air', 8.22, 'kg/m', false, undefined],
+    ['Berat total', 24.32, 'kg/m', false, undefined],
+    ['Beban per hanger', 1.02589056, 'kN', true, 2], // 24,32 × 4,3 × 9,81 / 1000
+    ['Jumlah hanger', 15, 'buah', true, undefined], // ⌈60 / 4,3⌉ + 1 = 14 + 1
+  ]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, [
+    'Tambahkan penyangga di dekat setiap belokan, katup berat, dan percabangan. Pipa PVC memerlukan jarak lebih rapat (±1–2 m).',
+  ]);
+  assert.deepEqual(steps, [
+    'MSS SP-58 (pipa baja berisi air) 4″: jarak maks 4.3 m',
+    'w = 16.1 + 8.22 + 0 = 24,32 kg/m',
+    'P = w × s × g = 1,03 kN; hanger = ⌈L/s⌉ + 1 = 15',
+  ]);
+  assertSvg(svg, 320, 145);
+});
+
+test('pipe-support: every row of the pipe table', () => {
+  // [row, spacing m, pipe kg/m, water kg/m]
+  const table = [
+    [0, 2.1, 2.5, 0.56], [1, 2.7, 4.05, 1.31], [2, 3.0, 5.44, 2.16], [3, 3.7, 11.3, 4.77], [4, 4.3, 16.1, 8.22],
+    [5, 5.2, 28.3, 18.6], [6, 5.8, 42.5, 32.3], [7, 6.7, 60.3, 50.9], [8, 7.0, 73.8, 73.0],
+  ];
+  for (const [p, s, pipe, water] of table) {
+    const { out } = run('pipe-support', { p });
+    assert.deepEqual(values(out).slice(0, 3), [s, pipe, water], `row ${p}`);
+  }
+});
+
+test('pipe-support: gas lines carry no water, insulation adds weight, and the count follows the run', () => {
+  const gas = run('pipe-support', { svc: 0 });
+  assert.equal(gas.rows['Berat air'], 0);
+  assert.equal(gas.rows['Berat total'], 16.1);
+  near(gas.rows['Beban per hanger'], 0.6791463); // 16,1 × 4,3 × 9,81 / 1000
+  assert.equal(gas.steps[1], 'w = 16.1 + 0 + 0 = 16,10 kg/m');
+
+  // 1″ with 1,5 kg/m of insulation over 10 m: w = 2,5 + 0,56 + 1,5 = 4,56; ⌈10/2,1⌉ + 1 = 6
+  const small = run('pipe-support', { p: 0, L: 10, ins: 1.5 });
+  near(small.rows['Berat total'], 4.56);
+  near(small.rows['Beban per hanger'], 0.09394056);
+  assert.equal(small.rows['Jumlah hanger'], 6);
+  assert.deepEqual(small.steps, [
+    'MSS SP-58 (pipa baja berisi air) 1″: jarak maks 2.1 m',
+    'w = 2.5 + 0.56 + 1.5 = 4,56 kg/m',
+    'P = w × s × g = 0,09 kN; hanger = ⌈L/s⌉ + 1 = 6',
+  ]);
+
+  // 12″: a whole 7 m span reads as a plain 7
+  const large = run('pipe-support', { p: 8 });
+  near(large.rows['Beban per hanger'], 10.080756); // 146,8 × 7 × 9,81 / 1000
+  assert.equal(large.rows['Jumlah hanger'], 10); // ⌈8,57⌉ + 1
+  assert.equal(large.steps[0], 'MSS SP-58 (pipa baja berisi air) 12″: jarak maks 7 m');
+
+  // 30,1 m is exactly seven 4,3 m spans: eight hangers, not nine
+  assert.equal(run('pipe-support', { L: 30.1 }).rows['Jumlah hanger'], 8);
+  assert.equal(run('pipe-support', { L: 30.2 }).rows['Jumlah hanger'], 9);
+  assert.equal(run('pipe-support', { L: 0 }).rows['Jumlah hanger'], 1);
+});
+
+test('pipe-support drawing: slab, pipe, four hangers and the spacing dimension', () => {
+  const { svg } = run('pipe-support', { p: 8, L: 500 });
+  assertSvg(svg, 320, 145);
+  assert.equal(svg, run('pipe-support').svg, 'the drawing is fixed');
+  assert.deepEqual(shapes(svg, 'circle', 'void').map((c) => [c.cx, c.cy, c.r]), [[40, 90, 6], [120, 90, 6], [200, 90, 6], [280, 90, 6]]);
+  assert.match(svg, /<line x1="280" y1="30" x2="280" y2="86" class="ln"/);
+  assert.match(svg, /<line x1="20" y1="90" x2="300" y2="90" class="pipe"/);
+  assert.match(svg, /<line x1="40" y1="115" x2="120" y2="115" class="dim"[^>]*\/><text [^>]*>jarak maks</);
+});
+
+// ---------------------------------------------------------------- rigid-pavement
+
+test('rigid-pavement at its defaults', () => {
+  const { out, steps, svg } = run('rigid-pavement');
+  expectRows(out, [
+    ['Tebal pelat (perhitungan)', 9.8796708, 'inci', false, 2],
+    ['Tebal pelat beton', 260, 'mm', true, undefined], // 250,9 mm up to the next 10
+    ['Jarak sambungan melintang maks', 5, 'm', true, undefined], // 24 × 0,26 = 6,24, capped at 5
+    ['Diameter dowel (≈ D/8)', 36, 'mm', false, undefined], // 32,5 up to a multiple of 4
+    ['Dowel', 'Ø36 – 300 mm, panjang 450 mm', '', false, undefined],
+    ['Batang pengikat (tie bar)', 'D16 – 750 mm, panjang 700 mm', '', false, undefined],
+  ]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, [
+    'Bina Marga (Pd T-14-2003 / MDP 2017) mensyaratkan tebal minimum 150 mm, lapis pondasi beton kurus (LMC) 100 mm, dan fs ≥ 4,0 MPa.',
+  ]);
+  assert.deepEqual(steps, [
+    'Sc = 653 psi; Ec = 57.000√fc′ = 3,76×10⁶ psi; k = 184 pci',
+    'log W18 = ZR·S0 + 7,35 log(D+1) − 0,06 + … (persamaan AASHTO 93) → D = 9,88 inci',
+    'D = 251 mm → 260 mm; jarak sambungan ≤ 24D = 6,24 m (maks 5 m)',
+  ]);
+  assertSvg(svg, 320, 170);
+});
+
+test('rigid-pavement: thickness, joints and dowels with the traffic', () => {
+  // [W18, D inches, slab mm, joint m, dowel mm]: D solved independently of the code
+  const cases = [
+    [1, 6.6306439, 170, 4, 25], // 4,08 m down to 4,0; 21,25 mm → 24, at least 25
+    [2, 7.5457321, 200, 4.5, 28], // 4,8 m down to 4,5; 25 mm → 28
+    [5, 8.8289544, 230, 5, 32],
+    [1000, 19.827505, 510, 5, 64],
+  ];
+  for (const [W18, D, Dmm, joint, dow] of cases) {
+    const { out } = run('rigid-pavement', { W18 });
+    near(out.res[0].value, D, 1e-6, `W18 ${W18}`);
+    assert.deepEqual(values(out).slice(1, 5), [Dmm, joint, dow, `Ø${dow} – 300 mm, panjang 450 mm`], `W18 ${W18}`);
+  }
+});
+
+test('rigid-pavement: reliability, load transfer and every material input enter the equation', () => {
+  // [inputs, D inches, slab mm]; R picks ZR 80 → −0,841, 85 → −1,037, 95 → −1,645
+  const cases = [
+    [{ R: 80 }, 9.3307899, 240],
+    [{ R: 85 }, 9.5719617, 250],
+    [{ R: 95 }, 10.349121, 270],
+    [{ J: 2.7 }, 8.9935098, 230],
+    [{ J: 3.8 }, 10.840267, 280],
+    [{ R: 95, S0: 0.4, Sc: 5, fc: 35, k: 80, J: 2.7, Cd: 1.1, dpsi: 1.7, W18: 30 }, 10.503390, 270],
+  ];
+  for (const [over, D, Dmm] of cases) {
+    const { out } = run('rigid-pavement', over);
+    near(out.res[0].value, D, 1e-6, JSON.stringify(over));
+    assert.equal(out.res[1].value, Dmm, JSON.stringify(over));
+  }
+  const { steps } = run('rigid-pavement', cases[5][0]);
+  // Sc 5 × 145,04 = 725,2 psi; Ec = 57.000 √(35 × 145,04) = 4,06 × 10⁶; k = 80 / 0,2714 = 294,8
+  assert.equal(steps[0], 'Sc = 725 psi; Ec = 57.000√fc′ = 4,06×10⁶ psi; k = 295 pci');
+});
+
+test('rigid-pavement: light traffic that 5 in already carries gets 5 in, not the top of the search range', () => {
+  for (const W18 of [0.2, 0.01]) {
+    const { out, steps, svg } = run('rigid-pavement', { W18 });
+    assert.deepEqual(values(out), [5, 130, 3, 25, 'Ø25 – 300 mm, panjang 450 mm', 'D16 – 750 mm, panjang 700 mm'], `W18 ${W18}`);
+    assert.equal(steps[1], 'log W18 = ZR·S0 + 7,35 log(D+1) − 0,06 + … (persamaan AASHTO 93) → D = 5,00 inci');
+    assert.equal(steps[2], 'D = 127 mm → 130 mm; jarak sambungan ≤ 24D = 3,12 m (maks 5 m)');
+    assert.match(svg, />130 mm</);
+    assert.match(svg, />sambungan @ 3 m</);
+  }
+});
+
+test('rigid-pavement: traffic beyond 20 in, or inputs the equation cannot take, give no thickness', () => {
+  // 20 in carries about 1.060 million ESA at the other defaults
+  assert.throws(() => run('rigid-pavement', { W18: 2000 }), { message: 'Tebal pelat 20 inci (510 mm) pun belum memikul lalu lintas rencana ini' });
+  assert.throws(() => run('rigid-pavement', { S0: 5 }), /20 inci/);
+  for (const over of [{ k: -5 }, { k: 1e12 }, { Sc: -1 }, { fc: -30 }, { dpsi: -1 }, { W18: -1 }]) {
+    assert.throws(() => run('rigid-pavement', over), /Persamaan AASHTO 93 tidak terdefinisi untuk masukan ini/, JSON.stringify(over));
+  }
+});
+
+test('rigid-pavement drawing: slab, base and subgrade with two doweled joints; labels follow the slab', () => {
+  const { svg } = run('rigid-pavement', { W18: 2 });
+  assertSvg(svg, 320, 170);
+  assert.match(svg, /<rect x="20" y="60" width="280" height="30" class="conc"\/><rect x="20" y="90" width="280" height="15" class="stone"\/><rect x="20" y="105" width="280" height="40" class="soil"\/>/);
+  assert.deepEqual(shapes(svg, 'rect', 'steel'), [{ x: 80, y: 73, width: 40, height: 4 }, { x: 180, y: 73, width: 40, height: 4 }]);
+  assert.equal(countClass(svg, 'thick'), 2);
+  assert.match(svg, /<line x1="305" y1="90" x2="305" y2="60" class="dim"[^>]*\/><text [^>]*>200 mm</);
+  assert.match(svg, /<text x="150" y="50" class="sm" text-anchor="middle">sambungan @ 4.5 m</);
+  assertSvg(run('rigid-pavement', { W18: 1000 }).svg, 320, 170);
+});
+
+// ---------------------------------------------------------------- subgrade-cbr
+
+test('subgrade-cbr at CBR 4', () => {
+  const { out, steps, svg } = run('subgrade-cbr');
+  expectRows(out, [
+    ['MR (AASHTO, 1500·CBR psi)', 41.36, 'MPa', true, 1],
+    ['MR (TRL, 17,6·CBR^0,64)', 42.739660, 'MPa', false, 1],
+    ['Modulus reaksi k (pendekatan)', 29, 'MPa/m', false, 0], // halfway from 24 at CBR 3 to 34 at 5
+    ['Kelas tanah dasar', 'SG4', '', false, undefined],
+    ['Tebal perbaikan/capping', 150, 'mm', true, undefined],
+    ['Jumlah lapis pemadatan', 1, 'lapis', false, undefined],
+  ]);
+  assert.deepEqual(verdicts(out), [['CBR ≥ 6% tanpa perbaikan', false, 'PERLU PERBAIKAN']]);
+  assert.deepEqual(out.notes, [
+    'Lapis capping memakai material timbunan pilihan (CBR ≥ 10%) atau stabilisasi semen/kapur. Untuk tanah ekspansif atau gambut ikuti ketentuan khusus MDP.',
+  ]);
+  assert.deepEqual(steps, [
+    'MR = 1500 × CBR psi = 6.000 psi = 41,4 MPa',
+    'MR TRL = 17,6 × 4^0,64 = 42,7 MPa',
+    'MDP 2017 Bagan Desain 2 (pendekatan lalu lintas berat): capping 150 mm',
+  ]);
+  assertSvg(svg, 320, 170);
+});
+
+test('subgrade-cbr: class, capping and layers by CBR, first match from the top', () => {
+  const soft = 'Tanah lunak/gambut – perlu penanganan khusus';
+  // [cbr, class, capping mm, layers of 200 mm, passes]
+  const cases = [
+    [12, 'SG6 – baik', 0, 0, true],
+    [6, 'SG6 – baik', 0, 0, true],
+    [5.9, 'SG5', 100, 1, false],
+    [5, 'SG5', 100, 1, false],
+    [3, 'SG3', 200, 1, false],
+    [2.5, 'SG2,5', 300, 2, false],
+    [2.4, soft, 600, 3, false],
+    [0.5, soft, 600, 3, false],
+  ];
+  for (const [cbr, cls, cap, layers, ok] of cases) {
+    const { out } = run('subgrade-cbr', { cbr });
+    assert.deepEqual(values(out).slice(3), [cls, cap, layers], `CBR ${cbr}`);
+    assert.deepEqual(check(out, 'CBR ≥ 6% tanpa perbaikan'), { label: 'CBR ≥ 6% tanpa perbaikan', ok, text: ok ? 'YA' : 'PERLU PERBAIKAN' });
+  }
+  // layers round up to whole lifts
+  assert.equal(run('subgrade-cbr', { cbr: 2, lay: 150 }).rows['Jumlah lapis pemadatan'], 4);
+  assert.equal(run('subgrade-cbr', { cbr: 2.5, lay: 250 }).rows['Jumlah lapis pemadatan'], 2);
+  assert.equal(run('subgrade-cbr', { cbr: 3, lay: 50 }).rows['Jumlah lapis pemadatan'], 4);
+});
+
+test('subgrade-cbr: both moduli scale with CBR, and k is read from its curve, held at both ends', () => {
+  const ten = run('subgrade-cbr', { cbr: 10 });
+  near(ten.rows['MR (AASHTO, 1500·CBR psi)'], 103.4);
+  near(ten.rows['MR (TRL, 17,6·CBR^0,64)'], 76.826786, 1e-6);
+  assert.deepEqual(ten.steps.slice(0, 2), ['MR = 1500 × CBR psi = 15.000 psi = 103,4 MPa', 'MR TRL = 17,6 × 10^0,64 = 76,8 MPa']);
+  // [cbr, k]
+  for (const [cbr, k] of [[1, 16], [2, 16], [2.5, 20], [7, 42], [15, 67], [50, 135], [80, 135]]) {
+    near(run('subgrade-cbr', { cbr }).rows['Modulus reaksi k (pendekatan)'], k, 1e-9, `CBR ${cbr}`);
+  }
+});
+
+test('subgrade-cbr drawing: the capping at a quarter of its millimetres, none without capping', () => {
+  const d4 = run('subgrade-cbr').svg;
+  assert.deepEqual(shapes(d4, 'rect', 'soilL'), [{ x: 40, y: 80, width: 240, height: 37.5 }]);
+  assert.match(d4, /<text x="160" y="102.75" class="sm" text-anchor="middle">capping 150 mm</);
+  assert.deepEqual(shapes(d4, 'rect', 'soil'), [{ x: 40, y: 117.5, width: 240, height: 50 }]);
+  assert.match(d4, /<text x="160" y="147.5" class="sm" text-anchor="middle">CBR 4%</);
+
+  const d8 = run('subgrade-cbr', { cbr: 8 }).svg;
+  assertSvg(d8, 320, 170);
+  assert.equal(countClass(d8, 'soilL'), 0);
+  assert.doesNotMatch(d8, /capping/);
+  assert.deepEqual(shapes(d8, 'rect', 'soil'), [{ x: 40, y: 80, width: 240, height: 50 }]);
+  assert.match(d8, />CBR 8%</);
+
+  const d2 = run('subgrade-cbr', { cbr: 2.4 }).svg;
+  assertSvg(d2, 320, 170);
+  assert.deepEqual(shapes(d2, 'rect', 'soilL'), [{ x: 40, y: 80, width: 240, height: 150 }]);
+});
+
+// ---------------------------------------------------------------- road-earthwork
+
+test('road-earthwork at its defaults: a shortfall of fill is brought in', () => {
+  const { out, steps, svg } = run('road-earthwork');
+  expectRows(out, [
+    ['Volume galian (asli)', 425, 'm³', true, undefined],
+    ['Volume timbunan (padat)', 587.5, 'm³', true, undefined],
+    ['Kebutuhan material timbunan', 675.625, 'm³', false, undefined],
+    ['Kekurangan (didatangkan)', 250.625, 'm³', true, undefined],
+    ['Rit truk', 32, 'rit', false, undefined], // ⌈250,625 / 8⌉, no bulking for imported fill
+  ]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'V = (A₁ + A₂)/2 × L untuk tiap segmen',
+    'STA 0–1: galian 250,0 m³, timbunan 25,0 m³',
+    'STA 1–2: galian 137,5 m³, timbunan 100,0 m³',
+    'STA 2–3: galian 37,5 m³, timbunan 212,5 m³',
+    'STA 3–4: galian 0,0 m³, timbunan 250,0 m³',
+    'Timbunan + susut 15% = 675,6 m³; neraca = -250,6 m³',
+  ]);
+  assertSvg(svg, 320, 200);
+});
+
+test('road-earthwork: surplus cut is hauled loose, a balance of exactly 0 counts as surplus', () => {
+  // cuts (20+15)/2·20 + (15+10)/2·20 + (10+5)/2·20 + (5+0)/2·20 = 800; fills 0 + 0 + 20 + 60 = 80
+  const surplus = run('road-earthwork', {
+    d: 20, c1: 20, c2: 15, c3: 10, c4: 5, c5: 0, f1: 0, f2: 0, f3: 0, f4: 2, f5: 4, sw: 25, cf: 10, truck: 6,
+  });
+  expectRows(surplus.out, [
+    ['Volume galian (asli)', 800, 'm³', true, undefined],
+    ['Volume timbunan (padat)', 80, 'm³', true, undefined],
+    ['Kebutuhan material timbunan', 88, 'm³', false, undefined],
+    ['Kelebihan galian (dibuang)', 712, 'm³', true, undefined],
+    ['Rit truk', 149, 'rit', false, undefined], // ⌈712 × 1,25 / 6⌉ = ⌈148,3⌉
+  ]);
+  assert.equal(surplus.steps[5], 'Timbunan + susut 10% = 88,0 m³; neraca = 712,0 m³');
+
+  const even = { c1: 8, c2: 8, c3: 8, c4: 8, c5: 8, f1: 8, f2: 8, f3: 8, f4: 8, f5: 8, cf: 0 };
+  const { out } = run('road-earthwork', even);
+  assert.deepEqual(out.res.slice(3).map((r) => [r.label, r.value]), [['Kelebihan galian (dibuang)', 0], ['Rit truk', 0]]);
+});
+
+test('road-earthwork: a load count that is whole on paper stays whole', () => {
+  // fills of 4 m² all along: 400 m³, +10 % = 440 m³ = 55 loads of 8 m³ exactly
+  const { rows } = run('road-earthwork', { c1: 0, c2: 0, c3: 0, c4: 0, c5: 0, f1: 4, f2: 4, f3: 4, f4: 4, f5: 4, cf: 10 });
+  near(rows['Kekurangan (didatangkan)'], 440);
+  assert.equal(rows['Rit truk'], 55);
+});
+
+test('road-earthwork drawing: cut bars above and fill bars below the base line, scaled to the largest area', () => {
+  const { svg } = run('road-earthwork');
+  const cut = shapes(svg, 'rect', 'soilL');
+  const fill = shapes(svg, 'rect', 'hl');
+  // largest area 12 m² draws 70 high
+  assert.deepEqual(cut.map((r) => [r.x, r.width]), [[25, 24], [83, 24], [141, 24], [199, 24], [257, 24]]);
+  assert.deepEqual(cut.map((r) => r.height), [70, (8 / 12) * 70, (3 / 12) * 70, 0, 0]);
+  cut.forEach((r) => near(r.y + r.height, 100));
+  assert.deepEqual(fill.map((r) => [r.x, r.y]), [[51, 100], [109, 100], [167, 100], [225, 100], [283, 100]]);
+  assert.deepEqual(fill.map((r) => r.height), [0, (2 / 12) * 70, (6 / 12) * 70, (11 / 12) * 70, (9 / 12) * 70]);
+  assert.match(svg, /<text x="50" y="190" class="sm" text-anchor="middle">STA 0</);
+  assert.match(svg, /<text x="282" y="190" class="sm" text-anchor="middle">STA 4</);
+  assert.match(svg, /<text x="40" y="20" class="sm" text-anchor="start">galian ▲ {2}timbunan ▼</);
+  assert.match(svg, /<line x1="20" y1="100" x2="300" y2="100" class="ln"/);
+
+  // with no earthwork at all the scale rests on 1 m² and every bar is flat
+  const zero = Object.fromEntries(['c1', 'c2', 'c3', 'c4', 'c5', 'f1', 'f2', 'f3', 'f4', 'f5'].map((k) => [k, 0]));
+  const flat = run('road-earthwork', zero).svg;
+  assertSvg(flat, 320, 200);
+  assert.ok([...shapes(flat, 'rect', 'soilL'), ...shapes(flat, 'rect', 'hl')].every((r) => r.height === 0));
+  // a huge fill scales everything down
+  const huge = run('road-earthwork', { f4: 1e6 }).svg;
+  assertSvg(huge, 320, 200);
+  assert.equal(shapes(huge, 'rect', 'hl')[3].height, 70);
+});
