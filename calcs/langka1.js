@@ -1,7 +1,7 @@
-// Specialist set one: concrete strength gain and crack control, column base plates and
-// lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof trusses, gypsum
-// ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration and story drift.
-// Each calculator names its own category; registration appends it to that category's list.
+// Langka set one, the less common calculators: concrete strength gain and crack control, column
+// base plates and lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof
+// trusses, gypsum ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration
+// and story drift. Each calculator names its own category; registration appends it to that list.
 import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { STEEL } from './baja.js';
@@ -486,5 +486,477 @@ C({
       SV.l(50, 180, x1, y1, 'thick') +
       SV.arrow(50 + 120 * cb, 175 - 120 * sb, 50 + 80 * cb, 175 - 80 * sb, 'load') +
       SV.t(80, 175, `β = ${v.b}°`, 'dimt'));
+  },
+});
+
+// ---------------------------------------------------------------- general construction
+
+// Panel points are walked one by one; past this many the span is absurd and the walk would stall.
+const MAX_PANELS = 1000;
+
+C({
+  id: 'rangka-baja-ringan',
+  cat: 'umum',
+  name: 'Kebutuhan Rangka Atap Baja Ringan',
+  std: ['SNI 8399:2017 (pembanding)'],
+  desc: 'Estimasi jumlah kuda-kuda, batang kanal C, reng, dan sekrup untuk atap pelana baja ringan dari ukuran bangunan, kemiringan, dan jarak kuda-kuda.',
+  inputs: [
+    num('L', 'Panjang bangunan', 'm', 12, 'Panjang searah bubungan.', { min: 2 }),
+    num('W', 'Bentang kuda-kuda', 'm', 8, 'Lebar bangunan (as ke as tumpuan).', { min: 2 }),
+    num('a', 'Kemiringan atap', '°', 30, 'Genteng keramik/beton ≥ 30°; genteng metal ≥ 15°.', { min: 10, max: 60 }),
+    num('o', 'Overstek', 'm', 0.8, 'Juluran atap.', { min: 0 }),
+    num('s', 'Jarak kuda-kuda', 'm', 1.2, 'Genteng metal 1,2–1,5 m; genteng beton/keramik 1,0–1,2 m.', { min: 0.6 }),
+    num('rs', 'Jarak reng', 'cm', 30, 'Sesuai genteng: metal ±30–40 cm, beton/keramik ±25–33 cm.', { min: 10 }),
+    num('kgC', 'Berat kanal C75 per m', 'kg/m', 0.85, 'C75 tebal 0,75 mm ±0,85 kg/m (cek brosur).', { min: 0.1 }),
+    num('kgR', 'Berat reng per m', 'kg/m', 0.4, 'Reng 0,45 mm ±0,40 kg/m.', { min: 0.1 }),
+  ],
+  calc(v) {
+    // a spacing of nothing would count infinitely many trusses or batten rows
+    need(v.s > 0, 'Jarak kuda-kuda harus lebih dari 0');
+    need(v.rs > 0, 'Jarak reng harus lebih dari 0');
+    const a = rad(v.a);
+    const nT = ceil(v.L / v.s) + 1;
+    const hR = (v.W / 2) * Math.tan(a);
+    const rafter = (v.W / 2 + v.o) / Math.cos(a);
+    const top = 2 * rafter;
+    const panels = Math.max(2, 2 * ceil(v.W / 2 / 1.0));
+    need(panels <= MAX_PANELS, `Bentang kuda-kuda terlalu besar (maksimum ${MAX_PANELS} panel)`);
+    const pw = v.W / panels;
+    let webs = 0;
+    for (let i = 1; i < panels; i++) {
+      const x = i * pw;
+      const h = (x <= v.W / 2 ? x : v.W - x) * Math.tan(a);
+      webs += h + sqrt(pw ** 2 + h ** 2); // a vertical and a diagonal
+    }
+    const perT = top + v.W + webs;
+    const totC = perT * nT;
+    const rows = 2 * (ceil(rafter / (v.rs / 100)) + 1);
+    const totR = rows * (v.L + 2 * v.o);
+    const area = ((v.L + 2 * v.o) * (v.W + 2 * v.o)) / Math.cos(a);
+    const kg = totC * v.kgC + totR * v.kgR;
+    return {
+      res: [
+        R('Jumlah kuda-kuda', nT, 'unit', true),
+        R('Tinggi kuda-kuda', hR, 'm'),
+        R('Panjang C75 per kuda-kuda', perT, 'm'),
+        R('Batang C75 (6 m, +5%)', ceil((totC * 1.05) / 6), 'batang', true),
+        R('Batang reng (6 m, +5%)', ceil((totR * 1.05) / 6), 'batang', true),
+        R('Luas atap', area, 'm²'),
+        R('Berat rangka total', kg, 'kg'),
+        R('Berat per m² atap', kg / area, 'kg/m²', false, 2),
+        R('Sekrup (±12/m² atap)', ceil(area * 12), 'buah'),
+      ],
+      notes: ['Estimasi untuk penawaran awal. Konfigurasi akhir kuda-kuda harus dari perhitungan aplikator/pabrikan (software truss) termasuk jurai, bracing, dan angkur dynabolt.'],
+      steps: [
+        `Kuda-kuda = ⌈${v.L}/${v.s}⌉ + 1 = ${nT}`,
+        `Per kuda-kuda: kaki 2 × ${f(rafter, 2)} + bawah ${v.W} + batang dalam ${f(webs, 2)} (pola W, panel ${f(pw, 2)} m) = ${f(perT, 2)} m`,
+        `Reng: ${rows} baris × ${f(v.L + 2 * v.o, 2)} m = ${f(totR, 1)} m`,
+      ],
+    };
+  },
+  svg(v) {
+    const k = Math.tan(rad(v.a)) * 0.9;
+    const h = 110 * k;
+    let webs = '';
+    // always eight drawn panels, whatever the computed count
+    for (let i = 1; i <= 7; i++) {
+      const px = 50 + 27.5 * i;
+      const hh = (i <= 4 ? i : 8 - i) * 27.5 * k;
+      webs += SV.l(px, 160, px, 160 - hh) + SV.l(px, 160 - hh, px + 27.5, 160);
+    }
+    return SV.wrap(320, 215,
+      SV.l(50, 160, 270, 160, 'thick') +
+      SV.l(35, 160 + 15 * k, 160, 160 - h, 'thick') + SV.l(285, 160 + 15 * k, 160, 160 - h, 'thick') +
+      webs +
+      SV.dim(50, 178, 270, 178, `bentang ${v.W} m`, 12));
+  },
+});
+
+// More lines than this in one drawing cannot be told apart and would only slow the page.
+const MAX_LINES = 2000;
+
+/** Offsets 0, step, 2·step … up to len, added up as a setting-out tape would; none when they cannot be drawn. */
+function along(len, step) {
+  const out = [];
+  if (!(step > 0) || len / step > MAX_LINES) return out;
+  for (let x = 0; x <= len; x += step) out.push(x);
+  return out;
+}
+
+C({
+  id: 'plafon-gypsum',
+  cat: 'umum',
+  name: 'Kebutuhan Plafon Gypsum & Rangka Hollow',
+  std: ['Matematika konstruksi'],
+  desc: 'Jumlah lembar gypsum, batang hollow rangka utama & pembagi, penggantung, sekrup, kompon, kertas tape, dan list profil untuk plafon datar.',
+  inputs: [
+    num('L', 'Panjang ruang', 'm', 6, 'Dimensi ruang.', { min: 0.5 }),
+    num('W', 'Lebar ruang', 'm', 4, 'Dimensi ruang.', { min: 0.5 }),
+    sel('bd', 'Ukuran papan', [['1.2x2.4', '120 × 240 cm'], ['1.2x2.7', '120 × 270 cm']], '1.2x2.4', 'Papan gypsum 9 mm (umum) atau 12 mm.'),
+    num('g1', 'Jarak rangka utama (40×40)', 'cm', 120, 'Hollow 40×40 umumnya @120 cm.', { min: 30 }),
+    num('g2', 'Jarak rangka pembagi (20×40)', 'cm', 60, 'Hollow 20×40 @60 cm (di bawah sambungan papan).', { min: 20 }),
+    num('hl', 'Panjang batang hollow', 'm', 4, 'Hollow di pasaran 4 m.', { min: 1 }),
+    num('waste', 'Sisa papan', '%', 10, 'Potongan 5–15%.', { min: 0 }),
+  ],
+  calc(v) {
+    // a runner spacing or bar length of nothing would count infinitely many
+    need(v.g1 > 0 && v.g2 > 0, 'Jarak rangka harus lebih dari 0');
+    need(v.hl > 0, 'Panjang batang hollow harus lebih dari 0');
+    const [bw, bl] = nums(v.bd, 'x');
+    const A = v.L * v.W;
+    const boards = ceil((A / (bw * bl)) * (1 + v.waste / 100));
+    const lines1 = ceil(v.W / (v.g1 / 100)) + 1;
+    const m1 = v.L * lines1;
+    const lines2 = ceil(v.L / (v.g2 / 100)) + 1;
+    const m2 = v.W * lines2;
+    const hangers = (ceil(v.L / 1.2) + 1) * (ceil(v.W / 1.2) + 1);
+    const bar = `batang ${v.hl} m`;
+    return {
+      res: [
+        R('Luas plafon', A, 'm²'),
+        R('Papan gypsum', boards, 'lembar', true),
+        R('Hollow 40×40', ceil((m1 * 1.05) / v.hl), bar, true),
+        R('Hollow 20×40', ceil((m2 * 1.05) / v.hl), bar, true),
+        R('Penggantung (@120 cm)', hangers, 'titik'),
+        R('Sekrup gypsum (±30/lembar)', boards * 30, 'buah'),
+        R('Kompon (±0,3 kg/m²)', A * 0.3, 'kg'),
+        R('Kertas tape (±1,3 m/m²)', A * 1.3, 'm'),
+        R('List profil keliling', 2 * (v.L + v.W), 'm'),
+      ],
+      steps: [
+        `Papan = ⌈${f(A, 2)} / ${f(bw * bl, 2)} × (1 + ${v.waste}%)⌉ = ${boards}`,
+        `Rangka utama: ${lines1} jalur × ${v.L} m = ${f(m1, 1)} m`,
+        `Rangka pembagi: ${lines2} jalur × ${v.W} m = ${f(m2, 1)} m`,
+      ],
+    };
+  },
+  svg(v) {
+    const sc = SV.fit(v.L, v.W, 230, 140);
+    // a room size below zero cannot be drawn; held at zero it keeps the canvas well formed
+    const w = Math.max(v.L, 0) * sc;
+    const h = Math.max(v.W, 0) * sc;
+    const x = (320 - w) / 2;
+    let s = SV.r(x, 20, w, h, 'solid top');
+    for (const yy of along(v.W, v.g1 / 100)) s += SV.l(x, 20 + yy * sc, x + w, 20 + yy * sc, 'pipe');
+    for (const xx of along(v.L, v.g2 / 100)) s += SV.l(x + xx * sc, 20, x + xx * sc, 20 + h);
+    return SV.wrap(320, h + 60, s + SV.dim(x, h + 34, x + w, h + 34, `${v.L} m`, 12));
+  },
+});
+
+// ---------------------------------------------------------------- materials and site
+
+/** Sand-cone test: hole volume (cm³), wet and dry density, compaction (%) and the zero-air-voids density. */
+function sandCone(v) {
+  const V = (v.Mu - v.Mc) / v.rs;
+  const rw = v.Ms / V;
+  const rd = rw / (1 + v.w / 100);
+  return { V, rw, rd, DK: (rd / v.dmax) * 100, zav: v.Gs / (1 + (v.w / 100) * v.Gs) };
+}
+
+C({
+  id: 'sand-cone',
+  cat: 'material',
+  name: 'Uji Kepadatan Lapangan (Sand Cone) & Proctor',
+  std: ['SNI 2828:2011', 'SNI 1742:2008'],
+  desc: 'Berat isi kering lapangan dari uji kerucut pasir, derajat kepadatan terhadap γd maks Proctor, dan berat isi kering garis jenuh (ZAV).',
+  inputs: [
+    num('Ms', 'Massa tanah basah dari lubang', 'g', 3200, 'Seluruh tanah yang digali dari lubang uji.', { min: 1 }),
+    num('w', 'Kadar air tanah', '%', 14, 'Dari uji kadar air (oven/speedy).', { min: 0 }),
+    num('Mu', 'Massa pasir terpakai (botol awal − akhir)', 'g', 3450, 'Selisih massa alat sebelum dan sesudah uji.', { min: 1 }),
+    num('Mc', 'Massa pasir pengisi kerucut', 'g', 1550, 'Dari kalibrasi kerucut.', { min: 0 }),
+    num('rs', 'Berat isi pasir Ottawa', 'g/cm³', 1.42, 'Dari kalibrasi pasir (±1,40–1,45).', { min: 1 }),
+    num('dmax', 'Berat isi kering maksimum (Proctor)', 'g/cm³', 1.75, 'Dari uji Proctor standar/modifikasi di laboratorium.', { min: 0.5 }),
+    num('wopt', 'Kadar air optimum (OMC)', '%', 15, 'Dari uji Proctor.', { min: 0 }),
+    num('Gs', 'Berat jenis tanah Gs', '', 2.65, 'Umumnya 2,6–2,75.', { min: 2 }),
+    num('req', 'Syarat derajat kepadatan', '%', 95, 'Timbunan biasa 95% Proctor standar; lapis pondasi 100% Proctor modifikasi.', { min: 50 }),
+  ],
+  calc(v) {
+    // A hole of no volume, no Proctor density or a negative moisture would inflate the density
+    // (up to infinity) and pass the compaction check.
+    need(v.rs > 0, 'Berat isi pasir harus lebih dari 0');
+    need(v.Mu > v.Mc, 'Massa pasir terpakai harus lebih besar dari massa pengisi kerucut');
+    need(v.Ms > 0, 'Massa tanah basah harus lebih dari 0');
+    need(v.w >= 0, 'Kadar air tidak boleh negatif');
+    need(v.dmax > 0, 'Berat isi kering maksimum harus lebih dari 0');
+    const { V, rw, rd, DK, zav } = sandCone(v);
+    return {
+      res: [
+        R('Volume lubang', V, 'cm³', false, 0),
+        R('Berat isi basah', rw, 'g/cm³', false, 3),
+        R('Berat isi kering lapangan', rd, 'g/cm³', true, 3),
+        R('Derajat kepadatan', DK, '%', true, 1),
+        R('γd garis jenuh (ZAV)', zav, 'g/cm³', false, 3),
+        R('Selisih kadar air thd OMC', v.w - v.wopt, '%', false, 1),
+      ],
+      checks: [
+        { label: `Derajat kepadatan ≥ ${v.req}%`, ...OK(DK >= v.req) },
+        { label: 'Kadar air dalam OMC ±2%', ...OK(Math.abs(v.w - v.wopt) <= 2) },
+        { label: 'γd lapangan < ZAV (data wajar)', ...OK(rd < zav) },
+      ],
+      steps: [
+        `V = (Mpasir − Mkerucut)/ρpasir = (${v.Mu} − ${v.Mc})/${v.rs} = ${f(V, 0)} cm³`,
+        `ρbasah = ${v.Ms}/${f(V, 0)} = ${f(rw, 3)}; ρkering = ρbasah/(1 + w) = ${f(rd, 3)} g/cm³`,
+        `DK = ${f(rd, 3)}/${v.dmax} × 100% = ${f(DK, 1)}%`,
+        `ZAV = Gs·ρw/(1 + w·Gs) = ${f(zav, 3)} g/cm³`,
+      ],
+    };
+  },
+  svg(v) {
+    const X = (m) => 50 + (m - v.wopt + 8) * 15;
+    const Y = (d) => 170 - (d - v.dmax + 0.25) * 400;
+    const moist = Array.from({ length: 29 }, (_, i) => v.wopt - 7 + 0.5 * i);
+    const field = clamp(sandCone(v).rd, v.dmax - 0.25, v.dmax + 0.15);
+    return SV.wrap(320, 200,
+      SV.l(40, 175, 300, 175) + SV.l(40, 175, 40, 15) +
+      SV.pl(moist.map((m) => [X(m), Y(v.dmax - 0.004 * (m - v.wopt) ** 2)]), 'diag') +
+      SV.pl(moist.map((m) => [X(m), Y(Math.min(v.Gs / (1 + (m / 100) * v.Gs), v.dmax + 0.15))]), 'dash') +
+      SV.t(270, 40, 'ZAV', 'sm') + SV.t(170, 193, 'kadar air (%)', 'sm') +
+      // a hole of no volume and no soil leaves no density to plot
+      (Number.isNaN(field) ? '' : SV.c(X(v.w), Y(field), 5, 'bar')));
+  },
+});
+
+C({
+  id: 'waterproofing',
+  cat: 'material',
+  name: 'Kebutuhan Waterproofing',
+  std: ['Matematika konstruksi'],
+  desc: 'Luas pelapisan waterproofing (lantai + naik dinding), kebutuhan coating per lapis atau gulungan membran bakar dengan overlap, serta primer.',
+  inputs: [
+    num('L', 'Panjang area', 'm', 6, 'Dak, kamar mandi, kolam, atau tandon.', { min: 0.3 }),
+    num('W', 'Lebar area', 'm', 4, 'Dimensi area.', { min: 0.3 }),
+    num('up', 'Tinggi naik ke dinding', 'cm', 30, 'Dak: 20–30 cm; kamar mandi: 30 cm (area shower 180 cm).', { min: 0 }),
+    sel('t', 'Jenis waterproofing', [
+      ['cem', 'Coating semen (cementitious) 2 lapis'],
+      ['acr', 'Coating akrilik/PU 2 lapis'],
+      ['mem', 'Membran bakar (torch-on) 1 lapis'],
+    ], 'cem', 'Cementitious untuk kamar mandi/tandon; membran untuk dak beton terpapar.'),
+    num('cons', 'Konsumsi per lapis (coating)', 'kg/m²', 1.5, 'Cementitious ±1,5 kg/m²/lapis; akrilik ±0,5–0,7 kg/m²/lapis (cek brosur).',
+      { min: 0.1, show: (v) => v.t !== 'mem' }),
+    num('pack', 'Isi kemasan', 'kg', 20, 'Cementitious 20 kg (2 komponen); akrilik 4 atau 20 kg.', { min: 1, show: (v) => v.t !== 'mem' }),
+  ],
+  calc(v) {
+    const A = v.L * v.W + (2 * (v.L + v.W) * v.up) / 100; // floor plus the upturn along the walls
+    if (v.t === 'mem') {
+      const rolls = ceil((A * 1.15) / 10);
+      return {
+        res: [
+          R('Luas pelapisan', A, 'm²', true),
+          R('Membran (10 m²/roll, overlap 10 cm +15%)', rolls, 'roll', true),
+          R('Primer bitumen (0,3 L/m²)', A * 0.3, 'liter'),
+          R('Gas LPG (±1 tabung 12 kg / 50 m²)', ceil(A / 50), 'tabung'),
+        ],
+        steps: [`A = L·W + keliling × tinggi naik = ${f(A, 2)} m²`, `Roll = ⌈A × 1,15 / 10⌉ = ${rolls}`],
+      };
+    }
+    const kg = A * v.cons * 2;
+    return {
+      res: [
+        R('Luas pelapisan', A, 'm²', true),
+        R('Kebutuhan bahan (2 lapis)', kg, 'kg'),
+        R('Jumlah kemasan', ceil(kg / v.pack), `@ ${v.pack} kg`, true),
+        R('Fiber mesh di sudut (keliling)', 2 * (v.L + v.W), 'm'),
+      ],
+      notes: ['Uji rendam (flood test) minimal 24–48 jam sebelum pekerjaan finishing.'],
+      steps: [
+        `A = ${f(v.L * v.W, 2)} + ${f(2 * (v.L + v.W), 2)} × ${v.up / 100} = ${f(A, 2)} m²`,
+        `Bahan = A × ${v.cons} × 2 lapis = ${f(kg, 1)} kg`,
+      ],
+    };
+  },
+  svg(v) {
+    const up = Math.max(v.up, 0) / 2; // drawn at half the upturn in cm; a negative one has nothing to draw
+    return SV.wrap(320, 160,
+      SV.r(40, 110, 240, 20, 'conc') + SV.r(40, 104, 240, 6, 'hl2') +
+      SV.r(40, 60, 10, 50, 'conc') + SV.r(270, 60, 10, 50, 'conc') +
+      SV.r(50, 104 - up, 4, up, 'hl2') + SV.r(266, 104 - up, 4, up, 'hl2') +
+      SV.t(160, 150, 'lapisan waterproofing (biru)', 'sm'));
+  },
+});
+
+C({
+  id: 'paving-block',
+  cat: 'material',
+  name: 'Kebutuhan Paving Block & Kanstin',
+  std: ['SNI 03-0691-1996'],
+  desc: 'Jumlah paving block, pasir alas, pasir pengisi nat, dan kanstin untuk area halaman, carport, atau jalan lingkungan.',
+  inputs: [
+    num('L', 'Panjang area', 'm', 10, 'Dimensi area.', { min: 0.5 }),
+    num('W', 'Lebar area', 'm', 6, 'Dimensi area.', { min: 0.5 }),
+    sel('type', 'Bentuk paving', [
+      [44, 'Bata / holland 10,5×21 cm (±44 buah/m²)'],
+      [40, 'Uni / cacing (±40 buah/m²)'],
+      [29, 'Segi enam (±29 buah/m²)'],
+      [6.25, 'Grass block 40×40 cm (6,25 buah/m²)'],
+    ], 44, 'Jumlah per m² dari brosur pabrik.'),
+    sel('mutu', 'Mutu & tebal', [
+      ['C6', 'Mutu C, 6 cm — taman/pejalan kaki'],
+      ['B8', 'Mutu B, 8 cm — parkir/carport'],
+      ['A10', 'Mutu A, 10 cm — jalan/kendaraan berat'],
+    ], 'B8', 'SNI 03-0691: mutu A ≥ 40 MPa, B ≥ 20 MPa, C ≥ 15 MPa.'),
+    num('sand', 'Tebal pasir alas', 'cm', 4, 'Pasir alas 3–5 cm di atas lapis pondasi/tanah padat.', { min: 1 }),
+    num('kl', 'Panjang kanstin per buah', 'cm', 50, 'Kanstin umumnya 40–50 cm.', { min: 10 }),
+    num('waste', 'Sisa/pecah', '%', 5, 'Potongan tepi 3–8%.', { min: 0 }),
+  ],
+  calc(v) {
+    const A = v.L * v.W;
+    const n = ceil(A * v.type * (1 + v.waste / 100));
+    const P = 2 * (v.L + v.W);
+    const bed = (A * v.sand) / 100 * 1.2; // 20 % for compaction
+    return {
+      res: [
+        R('Luas', A, 'm²'),
+        R('Paving block', n, 'buah', true),
+        R('Pasir alas', bed, 'm³', true),
+        R('Pasir pengisi nat (±0,01 m³/m²)', A * 0.01, 'm³'),
+        R('Kanstin keliling', ceil(P / (v.kl / 100)), 'buah', true),
+        R('Mutu', v.mutu),
+      ],
+      steps: [
+        `Paving = ${f(A, 2)} × ${v.type} × (1 + ${v.waste}%) = ${n}`,
+        `Pasir alas = A × ${v.sand / 100} × 1,2 (pemadatan) = ${f(bed, 2)} m³`,
+        `Kanstin = keliling ${f(P, 1)} m / ${v.kl / 100} m`,
+      ],
+    };
+  },
+  svg(v) {
+    let blocks = '';
+    for (let r = 0; r < 13; r++) {
+      for (let c = 0; c < 12; c++) {
+        const cut = r % 2 === 1 && c === 11; // running bond: the last block of an offset row is cut short
+        blocks += SV.r(42 + 20 * c + 10 * (r % 2) - (cut ? 10 : 0), 22 + 10 * r, cut ? 8 : 18, 8, 'brickbg');
+      }
+    }
+    return SV.wrap(320, 165, SV.r(40, 20, 240, 130, 'steel') + blocks + SV.t(160, 162, `${v.L} × ${v.W} m`, 'sm'));
+  },
+});
+
+// ---------------------------------------------------------------- structural planning
+
+C({
+  id: 'getaran-lantai',
+  cat: 'struktur',
+  name: 'Getaran Lantai akibat Langkah Kaki',
+  std: ['AISC Design Guide 11', 'SCI P354'],
+  desc: 'Frekuensi alami lantai dari lendutan balok dan percepatan puncak akibat orang berjalan, dibandingkan batas kenyamanan kantor, mal, atau tempat ibadah.',
+  inputs: [
+    num('L', 'Bentang balok lantai', 'm', 9, 'Bentang balok anak.', { min: 1 }),
+    num('b', 'Lebar tributari balok', 'm', 3, 'Jarak antar balok anak.', { min: 0.5 }),
+    num('w', 'Beban mati + hidup aktual', 'kPa', 4.5, 'Beban saat getaran: berat sendiri + finishing + ±0,5 kPa beban hidup aktual (kantor).', { min: 0.5 }),
+    sel('E', 'Material', [[200000, 'Baja / komposit (E 200 GPa)'], [26000, 'Beton (E ≈ 26 GPa)'], [10000, 'Kayu (E 10 GPa)']], 200000,
+      'Modulus elastisitas.'),
+    num('I', 'Momen inersia balok (efektif komposit)', 'cm⁴', 30000, 'Untuk komposit gunakan I transformasi (lebih besar dari profil baja).', { min: 10 }),
+    num('Beff', 'Lebar efektif panel ikut bergetar', 'm', 6, 'Biasanya 2–3 × jarak balok (AISC DG11).', { min: 0.5 }),
+    sel('occ', 'Fungsi lantai', [
+      ['0.005|0.03', 'Kantor / hunian (ap/g ≤ 0,5%, β 0,03)'],
+      ['0.015|0.02', 'Mal / koridor (ap/g ≤ 1,5%, β 0,02)'],
+      ['0.005|0.02', 'Kantor tanpa partisi (≤ 0,5%, β 0,02)'],
+    ], '0.005|0.03', 'Batas percepatan dan rasio redaman.'),
+  ],
+  calc(v) {
+    // A weightless, spanless or infinitely stiff floor has no deflection: its frequency would be
+    // infinite and pass; a negative panel weight would make the acceleration negative and pass.
+    need(v.L > 0, 'Bentang balok harus lebih dari 0');
+    need(v.b > 0, 'Lebar tributari harus lebih dari 0');
+    need(v.w > 0, 'Beban aktual harus lebih dari 0');
+    need(v.I > 0, 'Momen inersia harus lebih dari 0');
+    need(v.Beff > 0, 'Lebar efektif panel harus lebih dari 0');
+    const [lim, beta] = nums(v.occ);
+    const wb = v.w * v.b; // kN/m = N/mm
+    const D = (5 * wb * (v.L * 1000) ** 4) / (384 * v.E * v.I * 1e4);
+    // past the range of numbers the deflection becomes 0 or infinite, and the frequency with it
+    need(D > 0 && D < Infinity, 'Lendutan di luar jangkauan hitung: periksa bentang, beban, dan momen inersia');
+    const fn = 0.18 * sqrt(9810 / D);
+    const Wp = v.w * v.L * v.Beff;
+    const ap = (0.29 * Math.exp(-0.35 * fn)) / (beta * Wp);
+    return {
+      res: [
+        R('Lendutan akibat beban aktual', D, 'mm', false, 2),
+        R('Frekuensi alami fn', fn, 'Hz', true, 2),
+        R('Berat efektif panel W', Wp, 'kN', false, 0),
+        R('Percepatan puncak ap/g', ap * 100, '%', true, 3),
+        R('Batas ap/g', lim * 100, '%'),
+      ],
+      checks: [
+        { label: 'fn ≥ 3 Hz (hindari resonansi langkah)', ...OK(fn >= 3) },
+        { label: 'ap/g ≤ batas', ...OK(ap <= lim) },
+      ],
+      notes: ['Pendekatan satu balok (panel balok). Untuk gelagar pendukung, gabungkan lendutan: fn = 0,18√(g/(Δbalok + Δgelagar)).'],
+      steps: [
+        `Δ = 5wL⁴/(384EI) = ${f(D, 2)} mm`,
+        `fn = 0,18√(g/Δ) = 0,18√(9810/${f(D, 2)}) = ${f(fn, 2)} Hz`,
+        `W = w × L × Beff = ${f(Wp, 0)} kN`,
+        `ap/g = P₀·e^(−0,35fn)/(βW) = 0,29·e^(−0,35×${f(fn, 2)})/(${beta}×${f(Wp, 0)}) = ${f(ap * 100, 3)}%`,
+      ],
+    };
+  },
+  svg(v, out) {
+    return SV.wrap(320, 170,
+      SV.r(30, 100, 260, 10, 'steel') + SV.pin(30, 110) + SV.roller(290, 110) +
+      SV.path('M30 105 Q 160 140 290 105', 'dash') + SV.path('M30 105 Q 160 75 290 105', 'dash') +
+      SV.person(140, 98, 0.9) + SV.person(180, 98, 0.9) +
+      SV.t(160, 160, `fn = ${f(out.res[1].value, 2)} Hz`, 'lbl'));
+  },
+});
+
+C({
+  id: 'story-drift',
+  cat: 'struktur',
+  name: 'Simpangan Antar Lantai (Story Drift)',
+  std: ['SNI 1726:2019 Ps. 7.8.6 & 7.12'],
+  desc: 'Simpangan antar lantai desain dari simpangan elastis hasil analisis, faktor pembesaran Cd, dan faktor keutamaan, dibandingkan simpangan izin per kategori risiko.',
+  inputs: [
+    num('dt', 'Simpangan elastis lantai atas δxe', 'mm', 18, 'Dari analisis struktur (ETABS/SAP) akibat gempa desain.', { min: 0 }),
+    num('db', 'Simpangan elastis lantai bawah δxe', 'mm', 12, 'Lantai di bawahnya (0 untuk lantai dasar).', { min: 0 }),
+    num('h', 'Tinggi tingkat hsx', 'mm', 4000, 'Tinggi antar lantai.', { min: 1000 }),
+    // both systems worth 5.5 compute alike, and a stored value does not tell them apart
+    sel('Cd', 'Sistem struktur (Cd)', [
+      [5.5, 'SRPMK beton/baja (Cd 5,5)'],
+      [4.5, 'SRPMM beton (Cd 4,5)'],
+      [2.5, 'SRPMB beton (Cd 2,5)'],
+      [5, 'Dinding geser beton khusus (Cd 5)'],
+      [5.5, 'Sistem ganda + SRPMK (Cd 5,5)'],
+    ], 5.5, 'Faktor pembesaran defleksi SNI 1726 Tabel 12.'),
+    sel('Ie', 'Kategori risiko (Ie)', [
+      ['1|0.02', 'I / II (Ie 1,0; Δa 0,020 hsx)'],
+      ['1.25|0.015', 'III (Ie 1,25; Δa 0,015 hsx)'],
+      ['1.5|0.01', 'IV (Ie 1,5; Δa 0,010 hsx)'],
+    ], '1|0.02', 'Simpangan izin untuk struktur selain dinding pasangan bata.'),
+    sel('rho', 'Faktor redundansi ρ (SRPM di KDS D–F)', [[1, '1,0'], [1.3, '1,3']], 1, 'Untuk rangka pemikul momen di KDS D–F, Δa dibagi ρ.'),
+  ],
+  calc(v) {
+    need(v.h > 0, 'Tinggi tingkat hsx harus lebih dari 0');
+    const [Ie, k] = nums(v.Ie);
+    const de = v.dt - v.db;
+    const D = (v.Cd * de) / Ie;
+    const Da = (k * v.h) / v.rho;
+    return {
+      res: [
+        R('Simpangan elastis antar lantai', de, 'mm', false, 2),
+        R('Simpangan desain Δ', D, 'mm', true, 2),
+        R('Simpangan izin Δa', Da, 'mm', true, 2),
+        R('Rasio drift Δ/hsx', (D / v.h) * 100, '%', false, 3),
+        R('Pemanfaatan', (D / Da) * 100, '%', false, 1),
+      ],
+      // a storey whose lower floor sways further drifts backwards: its size is what is limited
+      checks: [{ label: 'Δ ≤ Δa', ...OK(Math.abs(D) <= Da) }],
+      steps: [
+        `Δ = Cd·(δxe,atas − δxe,bawah)/Ie = ${v.Cd} × (${v.dt} − ${v.db}) / ${Ie} = ${f(D, 2)} mm`,
+        `Δa = ${k} × hsx / ρ = ${k} × ${v.h} / ${v.rho} = ${f(Da, 2)} mm`,
+      ],
+    };
+  },
+  svg(v, out) {
+    const drift = out.res[1].value;
+    const d = clamp(drift / 2, 3, 40);
+    return SV.wrap(320, 200,
+      SV.pl([[100, 170], [100 + 0.6 * d, 100], [100 + d, 30]], 'thick') +
+      SV.pl([[220, 170], [220 + 0.6 * d, 100], [220 + d, 30]], 'thick') +
+      SV.l(100 + 0.6 * d, 100, 220 + 0.6 * d, 100, 'thick') + SV.l(100 + d, 30, 220 + d, 30, 'thick') +
+      SV.pl([[100, 170], [100, 30], [220, 30], [220, 170]], 'dash') +
+      SV.ground(70, 260, 170) +
+      SV.arrow(60, 30, 95 + d, 30, 'load') +
+      SV.t(160, 190, `Δ = ${f(drift, 1)} mm`, 'lbl') +
+      SV.dim(270, 100, 270, 30, 'hsx', -10));
   },
 });

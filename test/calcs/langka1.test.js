@@ -1,4 +1,4 @@
-// The specialist set one: registration, texts and fields, every formula branch against
+// The langka set one: registration, texts and fields, every formula branch against
 // hand-worked figures, the worked steps, the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,19 +10,22 @@ const steel = await catalogue('baja');
 const defs = await catalogue('langka1');
 
 const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
-/** The markup of every element of class `cls`, in drawing order. */
-const elements = (svg, cls) => svg.match(new RegExp(`<[a-z]+ [^>]*class="${cls}"[^>]*>`, 'g')) || [];
+/** The markup of every drawn element of class `cls` (the fill patterns left out), in drawing order. */
+const elements = (svg, cls) => svg.split('</defs>')[1].match(new RegExp(`<[a-z]+ [^>]*class="${cls}"[^>]*>`, 'g')) || [];
+/** The [x, y] points of a polygon's or polyline's markup. */
+const points = (el) => el.match(/points="([^"]*)"/)[1].split(' ').map((p) => p.split(',').map(Number));
 /** The numeric attribute `name` of an element's markup. */
 const attr = (el, name) => Number(el.match(new RegExp(` ${name}="([^"]*)"`))[1]);
 
 // ---------------------------------------------------------------- registration and texts
 
-const IDS_84 = ['umur-kuat-beton', 'kontrol-retak', 'base-plate', 'gording-kanal', 'likuifaksi', 'lereng-tak-hingga'];
-
-test('registers its calculators after the steel file, each under its own category', () => {
-  assert.deepEqual(defs.slice(0, 6).map((d) => [d.id, d.cat]), [
+test('registers its thirteen calculators after the steel file, each under its own category', () => {
+  assert.deepEqual(defs.map((d) => [d.id, d.cat]), [
     ['umur-kuat-beton', 'beton'], ['kontrol-retak', 'beton'], ['base-plate', 'baja'],
     ['gording-kanal', 'baja'], ['likuifaksi', 'geo'], ['lereng-tak-hingga', 'geo'],
+    ['rangka-baja-ringan', 'umum'], ['plafon-gypsum', 'umum'], ['sand-cone', 'material'],
+    ['waterproofing', 'material'], ['paving-block', 'material'], ['getaran-lantai', 'struktur'],
+    ['story-drift', 'struktur'],
   ]);
   assert.equal(CALCS.indexOf(defs[0]), CALCS.indexOf(steel[steel.length - 1]) + 1);
   for (const d of defs) {
@@ -47,6 +50,20 @@ test('names, standards and descriptions', () => {
       'Faktor keamanan terhadap likuifaksi pada satu kedalaman: CSR akibat gempa vs CRR dari N-SPT terkoreksi, termasuk koreksi kadar halus dan magnitudo.'],
     ['lereng-tak-hingga', 'Stabilitas Lereng Tak Hingga', ['Mekanika tanah (Taylor/Skempton)', 'SNI 8460:2017'],
       'Faktor keamanan lereng panjang dengan bidang longsor sejajar permukaan (longsoran dangkal), termasuk pengaruh muka air tanah di dalam lapisan.'],
+    ['rangka-baja-ringan', 'Kebutuhan Rangka Atap Baja Ringan', ['SNI 8399:2017 (pembanding)'],
+      'Estimasi jumlah kuda-kuda, batang kanal C, reng, dan sekrup untuk atap pelana baja ringan dari ukuran bangunan, kemiringan, dan jarak kuda-kuda.'],
+    ['plafon-gypsum', 'Kebutuhan Plafon Gypsum & Rangka Hollow', ['Matematika konstruksi'],
+      'Jumlah lembar gypsum, batang hollow rangka utama & pembagi, penggantung, sekrup, kompon, kertas tape, dan list profil untuk plafon datar.'],
+    ['sand-cone', 'Uji Kepadatan Lapangan (Sand Cone) & Proctor', ['SNI 2828:2011', 'SNI 1742:2008'],
+      'Berat isi kering lapangan dari uji kerucut pasir, derajat kepadatan terhadap γd maks Proctor, dan berat isi kering garis jenuh (ZAV).'],
+    ['waterproofing', 'Kebutuhan Waterproofing', ['Matematika konstruksi'],
+      'Luas pelapisan waterproofing (lantai + naik dinding), kebutuhan coating per lapis atau gulungan membran bakar dengan overlap, serta primer.'],
+    ['paving-block', 'Kebutuhan Paving Block & Kanstin', ['SNI 03-0691-1996'],
+      'Jumlah paving block, pasir alas, pasir pengisi nat, dan kanstin untuk area halaman, carport, atau jalan lingkungan.'],
+    ['getaran-lantai', 'Getaran Lantai akibat Langkah Kaki', ['AISC Design Guide 11', 'SCI P354'],
+      'Frekuensi alami lantai dari lendutan balok dan percepatan puncak akibat orang berjalan, dibandingkan batas kenyamanan kantor, mal, atau tempat ibadah.'],
+    ['story-drift', 'Simpangan Antar Lantai (Story Drift)', ['SNI 1726:2019 Ps. 7.8.6 & 7.12'],
+      'Simpangan antar lantai desain dari simpangan elastis hasil analisis, faktor pembesaran Cd, dan faktor keutamaan, dibandingkan simpangan izin per kategori risiko.'],
   ];
   for (const [id, name, std, desc] of table) {
     const d = byId(id);
@@ -57,7 +74,7 @@ test('names, standards and descriptions', () => {
 /** [id, kind, label, unit, default, min, max, explanation] of a field; choices have no unit. */
 const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.help];
 
-const FIELDS_84 = {
+const FIELDS = {
   'umur-kuat-beton': [
     ['fc', 'num', 'Kuat tekan 28 hari fc′', 'MPa', 25, 5, undefined, 'Mutu beton rencana.'],
     ['type', 'sel', 'Jenis semen & perawatan', undefined, '4|0.85', undefined, undefined, 'Konstanta a dan b ACI 209: fc(t) = t/(a + b·t) × fc′28.'],
@@ -112,13 +129,87 @@ const FIELDS_84 = {
     ['g', 'num', 'Berat isi tanah γ', 'kN/m³', 19, 10, undefined, 'Berat isi jenuh bila muka air tinggi.'],
     ['m', 'num', 'Rasio tinggi muka air m = hw/z', '', 0.5, 0, 1, '0 = kering; 1 = muka air di permukaan (hujan lebat).'],
   ],
+  'rangka-baja-ringan': [
+    ['L', 'num', 'Panjang bangunan', 'm', 12, 2, undefined, 'Panjang searah bubungan.'],
+    ['W', 'num', 'Bentang kuda-kuda', 'm', 8, 2, undefined, 'Lebar bangunan (as ke as tumpuan).'],
+    ['a', 'num', 'Kemiringan atap', '°', 30, 10, 60, 'Genteng keramik/beton ≥ 30°; genteng metal ≥ 15°.'],
+    ['o', 'num', 'Overstek', 'm', 0.8, 0, undefined, 'Juluran atap.'],
+    ['s', 'num', 'Jarak kuda-kuda', 'm', 1.2, 0.6, undefined, 'Genteng metal 1,2–1,5 m; genteng beton/keramik 1,0–1,2 m.'],
+    ['rs', 'num', 'Jarak reng', 'cm', 30, 10, undefined, 'Sesuai genteng: metal ±30–40 cm, beton/keramik ±25–33 cm.'],
+    ['kgC', 'num', 'Berat kanal C75 per m', 'kg/m', 0.85, 0.1, undefined, 'C75 tebal 0,75 mm ±0,85 kg/m (cek brosur).'],
+    ['kgR', 'num', 'Berat reng per m', 'kg/m', 0.4, 0.1, undefined, 'Reng 0,45 mm ±0,40 kg/m.'],
+  ],
+  'plafon-gypsum': [
+    ['L', 'num', 'Panjang ruang', 'm', 6, 0.5, undefined, 'Dimensi ruang.'],
+    ['W', 'num', 'Lebar ruang', 'm', 4, 0.5, undefined, 'Dimensi ruang.'],
+    ['bd', 'sel', 'Ukuran papan', undefined, '1.2x2.4', undefined, undefined, 'Papan gypsum 9 mm (umum) atau 12 mm.'],
+    ['g1', 'num', 'Jarak rangka utama (40×40)', 'cm', 120, 30, undefined, 'Hollow 40×40 umumnya @120 cm.'],
+    ['g2', 'num', 'Jarak rangka pembagi (20×40)', 'cm', 60, 20, undefined, 'Hollow 20×40 @60 cm (di bawah sambungan papan).'],
+    ['hl', 'num', 'Panjang batang hollow', 'm', 4, 1, undefined, 'Hollow di pasaran 4 m.'],
+    ['waste', 'num', 'Sisa papan', '%', 10, 0, undefined, 'Potongan 5–15%.'],
+  ],
+  'sand-cone': [
+    ['Ms', 'num', 'Massa tanah basah dari lubang', 'g', 3200, 1, undefined, 'Seluruh tanah yang digali dari lubang uji.'],
+    ['w', 'num', 'Kadar air tanah', '%', 14, 0, undefined, 'Dari uji kadar air (oven/speedy).'],
+    ['Mu', 'num', 'Massa pasir terpakai (botol awal − akhir)', 'g', 3450, 1, undefined, 'Selisih massa alat sebelum dan sesudah uji.'],
+    ['Mc', 'num', 'Massa pasir pengisi kerucut', 'g', 1550, 0, undefined, 'Dari kalibrasi kerucut.'],
+    ['rs', 'num', 'Berat isi pasir Ottawa', 'g/cm³', 1.42, 1, undefined, 'Dari kalibrasi pasir (±1,40–1,45).'],
+    ['dmax', 'num', 'Berat isi kering maksimum (Proctor)', 'g/cm³', 1.75, 0.5, undefined, 'Dari uji Proctor standar/modifikasi di laboratorium.'],
+    ['wopt', 'num', 'Kadar air optimum (OMC)', '%', 15, 0, undefined, 'Dari uji Proctor.'],
+    ['Gs', 'num', 'Berat jenis tanah Gs', '', 2.65, 2, undefined, 'Umumnya 2,6–2,75.'],
+    ['req', 'num', 'Syarat derajat kepadatan', '%', 95, 50, undefined, 'Timbunan biasa 95% Proctor standar; lapis pondasi 100% Proctor modifikasi.'],
+  ],
+  waterproofing: [
+    ['L', 'num', 'Panjang area', 'm', 6, 0.3, undefined, 'Dak, kamar mandi, kolam, atau tandon.'],
+    ['W', 'num', 'Lebar area', 'm', 4, 0.3, undefined, 'Dimensi area.'],
+    ['up', 'num', 'Tinggi naik ke dinding', 'cm', 30, 0, undefined, 'Dak: 20–30 cm; kamar mandi: 30 cm (area shower 180 cm).'],
+    ['t', 'sel', 'Jenis waterproofing', undefined, 'cem', undefined, undefined, 'Cementitious untuk kamar mandi/tandon; membran untuk dak beton terpapar.'],
+    ['cons', 'num', 'Konsumsi per lapis (coating)', 'kg/m²', 1.5, 0.1, undefined, 'Cementitious ±1,5 kg/m²/lapis; akrilik ±0,5–0,7 kg/m²/lapis (cek brosur).'],
+    ['pack', 'num', 'Isi kemasan', 'kg', 20, 1, undefined, 'Cementitious 20 kg (2 komponen); akrilik 4 atau 20 kg.'],
+  ],
+  'paving-block': [
+    ['L', 'num', 'Panjang area', 'm', 10, 0.5, undefined, 'Dimensi area.'],
+    ['W', 'num', 'Lebar area', 'm', 6, 0.5, undefined, 'Dimensi area.'],
+    ['type', 'sel', 'Bentuk paving', undefined, 44, undefined, undefined, 'Jumlah per m² dari brosur pabrik.'],
+    ['mutu', 'sel', 'Mutu & tebal', undefined, 'B8', undefined, undefined, 'SNI 03-0691: mutu A ≥ 40 MPa, B ≥ 20 MPa, C ≥ 15 MPa.'],
+    ['sand', 'num', 'Tebal pasir alas', 'cm', 4, 1, undefined, 'Pasir alas 3–5 cm di atas lapis pondasi/tanah padat.'],
+    ['kl', 'num', 'Panjang kanstin per buah', 'cm', 50, 10, undefined, 'Kanstin umumnya 40–50 cm.'],
+    ['waste', 'num', 'Sisa/pecah', '%', 5, 0, undefined, 'Potongan tepi 3–8%.'],
+  ],
+  'getaran-lantai': [
+    ['L', 'num', 'Bentang balok lantai', 'm', 9, 1, undefined, 'Bentang balok anak.'],
+    ['b', 'num', 'Lebar tributari balok', 'm', 3, 0.5, undefined, 'Jarak antar balok anak.'],
+    ['w', 'num', 'Beban mati + hidup aktual', 'kPa', 4.5, 0.5, undefined,
+      'Beban saat getaran: berat sendiri + finishing + ±0,5 kPa beban hidup aktual (kantor).'],
+    ['E', 'sel', 'Material', undefined, 200000, undefined, undefined, 'Modulus elastisitas.'],
+    ['I', 'num', 'Momen inersia balok (efektif komposit)', 'cm⁴', 30000, 10, undefined, 'Untuk komposit gunakan I transformasi (lebih besar dari profil baja).'],
+    ['Beff', 'num', 'Lebar efektif panel ikut bergetar', 'm', 6, 0.5, undefined, 'Biasanya 2–3 × jarak balok (AISC DG11).'],
+    ['occ', 'sel', 'Fungsi lantai', undefined, '0.005|0.03', undefined, undefined, 'Batas percepatan dan rasio redaman.'],
+  ],
+  'story-drift': [
+    ['dt', 'num', 'Simpangan elastis lantai atas δxe', 'mm', 18, 0, undefined, 'Dari analisis struktur (ETABS/SAP) akibat gempa desain.'],
+    ['db', 'num', 'Simpangan elastis lantai bawah δxe', 'mm', 12, 0, undefined, 'Lantai di bawahnya (0 untuk lantai dasar).'],
+    ['h', 'num', 'Tinggi tingkat hsx', 'mm', 4000, 1000, undefined, 'Tinggi antar lantai.'],
+    ['Cd', 'sel', 'Sistem struktur (Cd)', undefined, 5.5, undefined, undefined, 'Faktor pembesaran defleksi SNI 1726 Tabel 12.'],
+    ['Ie', 'sel', 'Kategori risiko (Ie)', undefined, '1|0.02', undefined, undefined, 'Simpangan izin untuk struktur selain dinding pasangan bata.'],
+    ['rho', 'sel', 'Faktor redundansi ρ (SRPM di KDS D–F)', undefined, 1, undefined, undefined, 'Untuk rangka pemikul momen di KDS D–F, Δa dibagi ρ.'],
+  ],
 };
 
 test('input fields: ids, kinds, labels, units, defaults, limits and explanations in order', () => {
-  for (const [id, rows] of Object.entries(FIELDS_84)) {
-    assert.deepEqual(byId(id).inputs.map(field), rows, id);
-    for (const i of byId(id).inputs) assert.equal(i.show, undefined, `${id}.${i.id} is always shown`);
+  assert.deepEqual(Object.keys(FIELDS), defs.map((d) => d.id));
+  for (const [id, rows] of Object.entries(FIELDS)) assert.deepEqual(byId(id).inputs.map(field), rows, id);
+});
+
+test('only the waterproofing coat fields come and go, with the kind of waterproofing', () => {
+  for (const d of defs) {
+    for (const i of d.inputs) if (d.id !== 'waterproofing') assert.equal(i.show, undefined, `${d.id}.${i.id} is always shown`);
   }
+  const def = byId('waterproofing');
+  const shown = (t) => def.inputs.filter((i) => !i.show || i.show({ ...defaults(def), t })).map((i) => i.id);
+  assert.deepEqual(shown('cem'), ['L', 'W', 'up', 't', 'cons', 'pack']);
+  assert.deepEqual(shown('acr'), ['L', 'W', 'up', 't', 'cons', 'pack']);
+  assert.deepEqual(shown('mem'), ['L', 'W', 'up', 't']);
 });
 
 test('choice options carry their values and shown texts', () => {
@@ -142,6 +233,30 @@ test('choice options carry their values and shown texts', () => {
     [3, 'C 150×50×20×3,2'], [4, 'C 150×65×20×3,2'], [5, 'C 200×75×20×3,2'],
   ]);
   assert.deepEqual(opts('gording-kanal', 'sag'), [[1, 'Tanpa'], [2, '1 baris di tengah bentang'], [3, '2 baris (sepertiga bentang)']]);
+  assert.deepEqual(opts('plafon-gypsum', 'bd'), [['1.2x2.4', '120 × 240 cm'], ['1.2x2.7', '120 × 270 cm']]);
+  assert.deepEqual(opts('waterproofing', 't'), [
+    ['cem', 'Coating semen (cementitious) 2 lapis'], ['acr', 'Coating akrilik/PU 2 lapis'], ['mem', 'Membran bakar (torch-on) 1 lapis'],
+  ]);
+  assert.deepEqual(opts('paving-block', 'type'), [
+    [44, 'Bata / holland 10,5×21 cm (±44 buah/m²)'], [40, 'Uni / cacing (±40 buah/m²)'],
+    [29, 'Segi enam (±29 buah/m²)'], [6.25, 'Grass block 40×40 cm (6,25 buah/m²)'],
+  ]);
+  assert.deepEqual(opts('paving-block', 'mutu'), [
+    ['C6', 'Mutu C, 6 cm — taman/pejalan kaki'], ['B8', 'Mutu B, 8 cm — parkir/carport'], ['A10', 'Mutu A, 10 cm — jalan/kendaraan berat'],
+  ]);
+  assert.deepEqual(opts('getaran-lantai', 'E'), [[200000, 'Baja / komposit (E 200 GPa)'], [26000, 'Beton (E ≈ 26 GPa)'], [10000, 'Kayu (E 10 GPa)']]);
+  assert.deepEqual(opts('getaran-lantai', 'occ'), [
+    ['0.005|0.03', 'Kantor / hunian (ap/g ≤ 0,5%, β 0,03)'], ['0.015|0.02', 'Mal / koridor (ap/g ≤ 1,5%, β 0,02)'],
+    ['0.005|0.02', 'Kantor tanpa partisi (≤ 0,5%, β 0,02)'],
+  ]);
+  assert.deepEqual(opts('story-drift', 'Cd'), [
+    [5.5, 'SRPMK beton/baja (Cd 5,5)'], [4.5, 'SRPMM beton (Cd 4,5)'], [2.5, 'SRPMB beton (Cd 2,5)'],
+    [5, 'Dinding geser beton khusus (Cd 5)'], [5.5, 'Sistem ganda + SRPMK (Cd 5,5)'],
+  ]);
+  assert.deepEqual(opts('story-drift', 'Ie'), [
+    ['1|0.02', 'I / II (Ie 1,0; Δa 0,020 hsx)'], ['1.25|0.015', 'III (Ie 1,25; Δa 0,015 hsx)'], ['1.5|0.01', 'IV (Ie 1,5; Δa 0,010 hsx)'],
+  ]);
+  assert.deepEqual(opts('story-drift', 'rho'), [[1, '1,0'], [1.3, '1,3']]);
 });
 
 // ---------------------------------------------------------------- umur-kuat-beton
@@ -210,7 +325,7 @@ test('umur-kuat-beton: the curve, the required level and the age looked at', () 
   const { svg } = run('umur-kuat-beton');
   const curve = elements(svg, 'diag');
   assert.equal(curve.length, 1);
-  assert.equal(curve[0].match(/points="([^"]*)"/)[1].split(' ').length, 112);
+  assert.equal(points(curve[0]).length, 112);
   // X(7) = 40 + 7/56 × 260 = 72,5; Y = 170 − 150 × F(7)/1,2 with F(7) = 7/9,95
   const dot = elements(svg, 'bar')[0];
   near(attr(dot, 'cx'), 72.5);
@@ -608,21 +723,471 @@ test('lereng-tak-hingga: dry and cohesionless slopes', () => {
 test('lereng-tak-hingga: the slope, its sliding layer and the label', () => {
   const { svg } = run('lereng-tak-hingga');
   // crest at (50 + 200 cos 30°, 180 − 200 sin 30°) = (223,2, 80); layer 20 thick
-  const body = elements(svg, 'soilL')[0].match(/points="([^"]*)"/)[1].split(' ').map((p) => p.split(',').map(Number));
+  const body = points(elements(svg, 'soilL')[0]);
   near(body[1][0], 50 + 100 * Math.sqrt(3));
   near(body[1][1], 80);
   assert.deepEqual(body[2].map((x) => Math.round(x * 1e6) / 1e6), [310, 80]);
-  const layer = elements(svg, 'bad')[0].match(/points="([^"]*)"/)[1].split(' ').map((p) => p.split(',').map(Number));
+  const layer = points(elements(svg, 'bad')[0]);
   near(layer[3][0], 60);
   near(layer[3][1], 180 + 10 * Math.sqrt(3));
   assert.match(svg, /<text x="80" y="175" class="dimt" text-anchor="middle">β = 30°<\/text>/);
   assert.equal(countClass(svg, 'load'), 1);
   // the layer thickness is held between 8 and 40 drawing units
-  const thin = elements(run('lereng-tak-hingga', { z: 0.1 }).svg, 'bad')[0].match(/points="([^"]*)"/)[1].split(' ').map((p) => p.split(',').map(Number));
+  const thin = points(elements(run('lereng-tak-hingga', { z: 0.1 }).svg, 'bad')[0]);
   near(thin[3][0], 50 + 8 * 0.5);
-  const thick = elements(run('lereng-tak-hingga', { z: 10 }).svg, 'bad')[0].match(/points="([^"]*)"/)[1].split(' ').map((p) => p.split(',').map(Number));
+  const thick = points(elements(run('lereng-tak-hingga', { z: 10 }).svg, 'bad')[0]);
   near(thick[3][0], 50 + 40 * 0.5);
   for (const over of [{ b: 1 }, { b: 80 }, { z: 100 }, { m: 1, c: 0 }]) assertSvg(run('lereng-tak-hingga', over).svg, 320, 200);
+});
+
+// ---------------------------------------------------------------- rangka-baja-ringan
+
+test('rangka-baja-ringan: a 12 m × 8 m gable roof at 30° with trusses at 1,2 m', () => {
+  const { out, steps, svg } = run('rangka-baja-ringan');
+  assert.deepEqual(layout(out), [
+    ['Jumlah kuda-kuda', 'unit', true, undefined], ['Tinggi kuda-kuda', 'm', false, undefined],
+    ['Panjang C75 per kuda-kuda', 'm', false, undefined], ['Batang C75 (6 m, +5%)', 'batang', true, undefined],
+    ['Batang reng (6 m, +5%)', 'batang', true, undefined], ['Luas atap', 'm²', false, undefined],
+    ['Berat rangka total', 'kg', false, undefined], ['Berat per m² atap', 'kg/m²', false, 2],
+    ['Sekrup (±12/m² atap)', 'buah', false, undefined],
+  ]);
+  // 8 panels of 1 m: webs 21,12 m; 40,20 m per truss; 40 batten rows × 13,6 m = 544 m
+  const [nT, hR, perT, bars, battens, area, kg, perM2, screws] = values(out);
+  assert.deepEqual([nT, bars, battens, screws], [11, 78, 96, 1810]);
+  near(hR, 4 * Math.tan(Math.PI / 6));
+  near(perT, 40.203792493960805);
+  near(area, 150.75770229079507);
+  near(kg, 593.5054598185336);
+  near(perM2, 3.9368168312470475);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, ['Estimasi untuk penawaran awal. Konfigurasi akhir kuda-kuda harus dari perhitungan aplikator/pabrikan (software truss) termasuk jurai, bracing, dan angkur dynabolt.']);
+  assert.deepEqual(steps, [
+    'Kuda-kuda = ⌈12/1.2⌉ + 1 = 11',
+    'Per kuda-kuda: kaki 2 × 5,54 + bawah 8 + batang dalam 21,12 (pola W, panel 1,00 m) = 40,20 m',
+    'Reng: 40 baris × 13,60 m = 544,0 m',
+  ]);
+  assertSvg(svg, 320, 215);
+});
+
+test('rangka-baja-ringan: an odd span rounds up to an even count of panels, a short one keeps two', () => {
+  // 7 m: 2 × ⌈3,5⌉ = 8 panels of 0,875 m
+  const odd = run('rangka-baja-ringan', { L: 10, W: 7, a: 25, o: 0.6, s: 1, rs: 35, kgC: 1, kgR: 0.5 });
+  const [nT, hR, perT, bars, battens, area, kg, perM2, screws] = values(odd.out);
+  assert.deepEqual([nT, bars, battens, screws], [11, 62, 55, 1217]);
+  near(hR, 1.632076803542495);
+  near(perT, 31.760977357865432);
+  near(area, 101.33422807751523);
+  near(kg, 506.17075093651977);
+  near(perM2, 4.99506198980789);
+  assert.equal(odd.steps[1], 'Per kuda-kuda: kaki 2 × 4,52 + bawah 7 + batang dalam 15,71 (pola W, panel 0,88 m) = 31,76 m');
+  assert.equal(odd.steps[2], 'Reng: 28 baris × 11,20 m = 313,6 m');
+  // 2 m at 45°: two panels of 1 m, one 1 m post and one √2 diagonal
+  const short = run('rangka-baja-ringan', { W: 2, a: 45 });
+  near(short.out.res[2].value, 9.505382386916237);
+  assert.match(short.steps[1], /batang dalam 2,41 \(pola W, panel 1,00 m\)/);
+  // a span below 2 m still gets two panels
+  assert.match(run('rangka-baja-ringan', { W: 1 }).steps[1], /panel 0,50 m/);
+});
+
+test('rangka-baja-ringan: the truss elevation keeps eight drawn panels and follows the slope', () => {
+  const { svg } = run('rangka-baja-ringan');
+  assert.equal(countClass(svg, 'thick'), 3);
+  assert.equal(countClass(svg, 'ln'), 14);
+  const k = Math.tan(Math.PI / 6) * 0.9;
+  const rafter = elements(svg, 'thick')[1];
+  near(attr(rafter, 'y1'), 160 + 15 * k);
+  near(attr(rafter, 'y2'), 160 - 110 * k);
+  // the fourth post stands under the apex
+  const post = elements(svg, 'ln')[6];
+  assert.equal(attr(post, 'x1'), 160);
+  near(attr(post, 'y2'), 160 - 110 * k);
+  assert.match(svg, />bentang 8 m</);
+  // any span draws the same eight panels
+  assert.equal(countClass(run('rangka-baja-ringan', { W: 30 }).svg, 'ln'), 14);
+  for (const over of [{ a: 10 }, { a: 60 }, { a: 89 }, { W: 2 }, { W: 1000 }]) assertSvg(run('rangka-baja-ringan', over).svg, 320, 215);
+});
+
+// ---------------------------------------------------------------- plafon-gypsum
+
+test('plafon-gypsum: a 6 m × 4 m ceiling on 120 × 240 cm boards', () => {
+  const { out, steps, svg } = run('plafon-gypsum');
+  assert.deepEqual(layout(out), [
+    ['Luas plafon', 'm²', false, undefined], ['Papan gypsum', 'lembar', true, undefined],
+    ['Hollow 40×40', 'batang 4 m', true, undefined], ['Hollow 20×40', 'batang 4 m', true, undefined],
+    ['Penggantung (@120 cm)', 'titik', false, undefined], ['Sekrup gypsum (±30/lembar)', 'buah', false, undefined],
+    ['Kompon (±0,3 kg/m²)', 'kg', false, undefined], ['Kertas tape (±1,3 m/m²)', 'm', false, undefined],
+    ['List profil keliling', 'm', false, undefined],
+  ]);
+  // 24/2,88 × 1,1 = 9,17 → 10 boards; 5 lines × 6 m = 30 m → ⌈31,5/4⌉ = 8; 11 lines × 4 m = 44 m → ⌈46,2/4⌉ = 12
+  const [A, boards, main, cross, hangers, screws, compound, tape, cornice] = values(out);
+  assert.deepEqual([A, boards, main, cross, hangers, screws, cornice], [24, 10, 8, 12, 30, 300, 20]);
+  near(compound, 7.2);
+  near(tape, 31.2);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'Papan = ⌈24,00 / 2,88 × (1 + 10%)⌉ = 10',
+    'Rangka utama: 5 jalur × 6 m = 30,0 m',
+    'Rangka pembagi: 11 jalur × 4 m = 44,0 m',
+  ]);
+  // sc = min(230/6, 140/4) = 35: the room is drawn 210 × 140 on a 200-high canvas
+  assertSvg(svg, 320, 200);
+});
+
+test('plafon-gypsum: long boards, closer runners and 6 m bars', () => {
+  // 18,15 m² / 3,24 × 1,05 = 5,88 → 6; 5 lines × 5,5 = 27,5 m → ⌈4,81⌉ = 5; 15 lines × 3,3 = 49,5 m → ⌈8,66⌉ = 9
+  const { out, steps } = run('plafon-gypsum', { L: 5.5, W: 3.3, bd: '1.2x2.7', g1: 100, g2: 40, hl: 6, waste: 5 });
+  const [A, boards, main, cross, hangers, screws] = values(out);
+  near(A, 18.15);
+  assert.deepEqual([boards, main, cross, hangers, screws], [6, 5, 9, 24, 180]);
+  assert.equal(out.res[2].unit, 'batang 6 m');
+  assert.equal(out.res[3].unit, 'batang 6 m');
+  assert.deepEqual(steps, [
+    'Papan = ⌈18,15 / 3,24 × (1 + 5%)⌉ = 6',
+    'Rangka utama: 5 jalur × 5.5 m = 27,5 m',
+    'Rangka pembagi: 15 jalur × 3.3 m = 49,5 m',
+  ]);
+});
+
+test('plafon-gypsum: the plan draws the runners at their spacing and grows with the room', () => {
+  const { svg } = run('plafon-gypsum');
+  assert.match(svg, /<rect x="55" y="20" width="210" height="140" class="solid top"\/>/);
+  // main runners every 1,2 m across 4 m: 0, 1,2, 2,4, 3,6; cross runners every 0,6 m along 6 m: 11
+  const main = elements(svg, 'pipe');
+  assert.equal(main.length, 4);
+  near(attr(main[3], 'y1'), 20 + 3.6 * 35);
+  assert.equal(countClass(svg, 'ln'), 11);
+  assert.match(svg, />6 m</);
+  assert.match(svg, /<line x1="55" y1="174" x2="265" y2="174" class="dim"/);
+  // a long narrow room is fitted by its length: 230 wide, 230 × 2/12 ≈ 38,3 deep
+  const narrow = run('plafon-gypsum', { L: 12, W: 2 }).svg;
+  assertSvg(narrow, 320, 230 / 12 * 2 + 60);
+  // runners too dense to tell apart are left out rather than drawn by the thousand
+  const dense = run('plafon-gypsum', { L: 1e4, W: 5, g2: 20 }).svg;
+  assert.equal(countClass(dense, 'ln'), 0);
+  assert.equal(countClass(dense, 'pipe'), 5);
+  for (const over of [{ L: 0.5, W: 20 }, { L: 50, W: 0.5 }, { g1: 30, g2: 20 }, { g1: 1000 }]) {
+    const r = run('plafon-gypsum', over);
+    assertSvg(r.svg, 320, Number(r.svg.match(/viewBox="0 0 320 ([^"]*)"/)[1]));
+  }
+});
+
+// ---------------------------------------------------------------- sand-cone
+
+test('sand-cone: an over-compacted field test that is not plausible against the zero-air-voids line', () => {
+  const { out, steps, svg } = run('sand-cone');
+  assert.deepEqual(layout(out), [
+    ['Volume lubang', 'cm³', false, 0], ['Berat isi basah', 'g/cm³', false, 3],
+    ['Berat isi kering lapangan', 'g/cm³', true, 3], ['Derajat kepadatan', '%', true, 1],
+    ['γd garis jenuh (ZAV)', 'g/cm³', false, 3], ['Selisih kadar air thd OMC', '%', false, 1],
+  ]);
+  // V = 1900/1,42; ρw = 3200/V; ρd = ρw/1,14; ZAV = 2,65/(1 + 0,14 × 2,65)
+  const [V, rw, rd, DK, zav, dw] = values(out);
+  near(V, 1900 / 1.42);
+  near(rw, 2.391578947368421);
+  near(rd, 2.097876269621422);
+  near(DK, 119.87864397836697);
+  near(zav, 2.65 / 1.371);
+  assert.equal(dw, -1);
+  assert.deepEqual(verdicts(out), [
+    ['Derajat kepadatan ≥ 95%', true, 'AMAN / OK'],
+    ['Kadar air dalam OMC ±2%', true, 'AMAN / OK'],
+    ['γd lapangan < ZAV (data wajar)', false, 'TIDAK MEMENUHI'],
+  ]);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'V = (Mpasir − Mkerucut)/ρpasir = (3450 − 1550)/1.42 = 1.338 cm³',
+    'ρbasah = 3200/1.338 = 2,392; ρkering = ρbasah/(1 + w) = 2,098 g/cm³',
+    'DK = 2,098/1.75 × 100% = 119,9%',
+    'ZAV = Gs·ρw/(1 + w·Gs) = 1,933 g/cm³',
+  ]);
+  assertSvg(svg, 320, 200);
+});
+
+test('sand-cone: a loose wet fill fails compaction, and the moisture band is ±2 inclusive', () => {
+  const loose = run('sand-cone', { Ms: 2600, w: 17, dmax: 1.9, Mu: 3400, Mc: 1500, rs: 1.4, Gs: 2.7, req: 90 });
+  const [V, rw, rd, DK, zav, dw] = values(loose.out);
+  near(V, 1900 / 1.4);
+  near(rw, 1.9157894736842103);
+  near(rd, 1.6374269005847952);
+  near(DK, 86.18036318867344);
+  near(zav, 2.7 / (1 + 0.17 * 2.7));
+  assert.equal(dw, 2);
+  assert.deepEqual(verdicts(loose.out), [
+    ['Derajat kepadatan ≥ 90%', false, 'TIDAK MEMENUHI'],
+    ['Kadar air dalam OMC ±2%', true, 'AMAN / OK'],
+    ['γd lapangan < ZAV (data wajar)', true, 'AMAN / OK'],
+  ]);
+  assert.equal(check(run('sand-cone', { w: 12.9 }).out, 'Kadar air dalam OMC ±2%').ok, false);
+  assert.equal(check(run('sand-cone', { w: 17.5 }).out, 'Kadar air dalam OMC ±2%').ok, false);
+  // a requirement of 100 % against 119,9 % still passes
+  assert.deepEqual(verdicts(run('sand-cone', { req: 100 }).out)[0], ['Derajat kepadatan ≥ 100%', true, 'AMAN / OK']);
+});
+
+test('sand-cone: the compaction chart places the field point, held inside the chart', () => {
+  const { svg } = run('sand-cone');
+  const [curve] = elements(svg, 'diag');
+  const pts = points(curve);
+  assert.equal(pts.length, 29);
+  // from 8 % to 22 %: X = 65 … 275; the top of the curve at the optimum, X(15) = 170, Y(1,75) = 70
+  near(pts[0][0], 65);
+  near(pts[28][0], 275);
+  near(pts[14][0], 170);
+  near(pts[14][1], 70);
+  near(pts[0][1], 170 - (1.75 - 0.196 - 1.5) * 400); // 0,004 × 7² = 0,196 below the top
+  assert.equal(points(elements(svg, 'dash')[0]).length, 29);
+  // ρd 2,098 is above γd max + 0,15: held at 1,90, Y = 170 − 0,40 × 400 = 10; X(14) = 155
+  const dot = elements(svg, 'bar')[0];
+  near(attr(dot, 'cx'), 155);
+  near(attr(dot, 'cy'), 10);
+  // a loose point is held at γd max − 0,25: Y = 170
+  near(attr(elements(run('sand-cone', { Ms: 1000 }).svg, 'bar')[0], 'cy'), 170);
+  assert.match(svg, />ZAV</);
+  assert.match(svg, />kadar air \(%\)</);
+  for (const over of [{ w: 0 }, { w: 60 }, { wopt: 0 }, { Gs: 3 }, { dmax: 2.3 }, { Ms: 1 }]) assertSvg(run('sand-cone', over).svg, 320, 200);
+});
+
+// ---------------------------------------------------------------- waterproofing
+
+test('waterproofing: a cementitious coat in two layers', () => {
+  const { out, steps, svg } = run('waterproofing');
+  assert.deepEqual(layout(out), [
+    ['Luas pelapisan', 'm²', true, undefined], ['Kebutuhan bahan (2 lapis)', 'kg', false, undefined],
+    ['Jumlah kemasan', '@ 20 kg', true, undefined], ['Fiber mesh di sudut (keliling)', 'm', false, undefined],
+  ]);
+  // 24 m² floor + 20 m × 0,3 m upturn = 30 m²; 30 × 1,5 × 2 = 90 kg → 5 packs of 20 kg
+  assert.deepEqual(values(out), [30, 90, 5, 20]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, ['Uji rendam (flood test) minimal 24–48 jam sebelum pekerjaan finishing.']);
+  assert.deepEqual(steps, ['A = 24,00 + 20,00 × 0.3 = 30,00 m²', 'Bahan = A × 1.5 × 2 lapis = 90,0 kg']);
+  assertSvg(svg, 320, 160);
+});
+
+test('waterproofing: acrylic packs and a torch-on membrane', () => {
+  // acrylic at 0,6 kg/m² in 4 kg tins: 36 kg → 9
+  const acr = run('waterproofing', { t: 'acr', cons: 0.6, pack: 4 });
+  assert.deepEqual(values(acr.out), [30, 36, 9, 20]);
+  assert.equal(acr.out.res[2].unit, '@ 4 kg');
+  assert.equal(acr.steps[1], 'Bahan = A × 0.6 × 2 lapis = 36,0 kg');
+  // membrane: ⌈30 × 1,15/10⌉ = 4 rolls, 9 L primer, one LPG cylinder; no note; coat fields play no part
+  const mem = run('waterproofing', { t: 'mem', cons: 99, pack: 0 });
+  assert.deepEqual(layout(mem.out), [
+    ['Luas pelapisan', 'm²', true, undefined], ['Membran (10 m²/roll, overlap 10 cm +15%)', 'roll', true, undefined],
+    ['Primer bitumen (0,3 L/m²)', 'liter', false, undefined], ['Gas LPG (±1 tabung 12 kg / 50 m²)', 'tabung', false, undefined],
+  ]);
+  assert.deepEqual(values(mem.out).map((x) => Math.round(x * 1e9) / 1e9), [30, 4, 9, 1]);
+  assert.deepEqual(mem.out.notes, []);
+  assert.deepEqual(mem.steps, ['A = L·W + keliling × tinggi naik = 30,00 m²', 'Roll = ⌈A × 1,15 / 10⌉ = 4']);
+  // a large roof deck without upturn: 20 × 15 = 300 m² → ⌈34,5⌉ = 35 rolls, 90 L, 6 cylinders
+  assert.deepEqual(values(run('waterproofing', { t: 'mem', L: 20, W: 15, up: 0 }).out).map((x) => Math.round(x * 1e9) / 1e9), [300, 35, 90, 6]);
+});
+
+test('waterproofing: the upturns are drawn at half their height', () => {
+  const { svg } = run('waterproofing');
+  assert.match(svg, /<rect x="50" y="89" width="4" height="15" class="hl2"\/>/);
+  assert.match(svg, /<rect x="266" y="89" width="4" height="15" class="hl2"\/>/);
+  assert.equal(countClass(svg, 'conc'), 3);
+  assert.match(svg, />lapisan waterproofing \(biru\)</);
+  assert.match(run('waterproofing', { up: 180, t: 'mem' }).svg, /<rect x="50" y="14" width="4" height="90" class="hl2"\/>/);
+  for (const over of [{ up: 0 }, { up: 400 }, { L: 0.3, W: 0.3 }]) assertSvg(run('waterproofing', over).svg, 320, 160);
+});
+
+// ---------------------------------------------------------------- paving-block
+
+test('paving-block: holland blocks of grade B over 10 m × 6 m', () => {
+  const { out, steps, svg } = run('paving-block');
+  assert.deepEqual(layout(out), [
+    ['Luas', 'm²', false, undefined], ['Paving block', 'buah', true, undefined], ['Pasir alas', 'm³', true, undefined],
+    ['Pasir pengisi nat (±0,01 m³/m²)', 'm³', false, undefined], ['Kanstin keliling', 'buah', true, undefined],
+    ['Mutu', '', false, undefined],
+  ]);
+  // 60 × 44 × 1,05 = 2772; 60 × 0,04 × 1,2 = 2,88 m³; 32 m / 0,5 m = 64
+  const [A, n, bed, joint, kerbs, grade] = values(out);
+  assert.deepEqual([A, n, kerbs, grade], [60, 2772, 64, 'B8']);
+  near(bed, 2.88);
+  near(joint, 0.6);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'Paving = 60,00 × 44 × (1 + 5%) = 2772',
+    'Pasir alas = A × 0.04 × 1,2 (pemadatan) = 2,88 m³',
+    'Kanstin = keliling 32,0 m / 0.5 m',
+  ]);
+  assertSvg(svg, 320, 165);
+});
+
+test('paving-block: other shapes, grades, sand beds and kerbs', () => {
+  // grass blocks: 60 × 6,25 × 1,05 = 393,75 → 394; the grade row shows the key
+  const grass = run('paving-block', { type: 6.25, mutu: 'C6' });
+  assert.equal(grass.out.res[1].value, 394);
+  assert.equal(grass.out.res[5].value, 'C6');
+  assert.equal(grass.steps[0], 'Paving = 60,00 × 6.25 × (1 + 5%) = 394');
+  // hexagons over 7,5 × 4 with 8 % waste: 30 × 29 × 1,08 = 939,6 → 940; 5 cm sand: 1,8 m³; 23 m / 0,4 → 58
+  const hex = run('paving-block', { L: 7.5, W: 4, type: 29, mutu: 'A10', waste: 8, sand: 5, kl: 40 });
+  const [A, n, bed, joint, kerbs, grade] = values(hex.out);
+  assert.deepEqual([A, n, kerbs, grade], [30, 940, 58, 'A10']);
+  near(bed, 1.8);
+  near(joint, 0.3);
+  assert.deepEqual(hex.steps, [
+    'Paving = 30,00 × 29 × (1 + 8%) = 940',
+    'Pasir alas = A × 0.05 × 1,2 (pemadatan) = 1,80 m³',
+    'Kanstin = keliling 23,0 m / 0.4 m',
+  ]);
+  assert.equal(run('paving-block', { type: 40, waste: 0 }).out.res[1].value, 2400);
+});
+
+test('paving-block: a running-bond patch of 13 rows of 12 blocks', () => {
+  const { svg } = run('paving-block');
+  const blocks = elements(svg, 'brickbg');
+  assert.equal(blocks.length, 156);
+  assert.equal(blocks[0], '<rect x="42" y="22" width="18" height="8" class="brickbg"/>');
+  // odd rows shift by 10 and end on a short block
+  assert.equal(blocks[12], '<rect x="52" y="32" width="18" height="8" class="brickbg"/>');
+  assert.equal(blocks[23], '<rect x="262" y="32" width="8" height="8" class="brickbg"/>');
+  assert.equal(blocks[155], '<rect x="262" y="142" width="18" height="8" class="brickbg"/>');
+  assert.match(svg, /<rect x="40" y="20" width="240" height="130" class="steel"\/>/);
+  assert.match(svg, />10 × 6 m</);
+  assertSvg(run('paving-block', { L: 0.5, W: 250 }).svg, 320, 165);
+});
+
+// ---------------------------------------------------------------- getaran-lantai
+
+test('getaran-lantai: a 9 m composite office floor is lively enough to fail the acceleration limit', () => {
+  const { out, steps, svg } = run('getaran-lantai');
+  assert.deepEqual(layout(out), [
+    ['Lendutan akibat beban aktual', 'mm', false, 2], ['Frekuensi alami fn', 'Hz', true, 2],
+    ['Berat efektif panel W', 'kN', false, 0], ['Percepatan puncak ap/g', '%', true, 3], ['Batas ap/g', '%', false, undefined],
+  ]);
+  // Δ = 5 × 13,5 × 9000⁴ / (384 × 200000 × 3·10⁸) = 19,22 mm; fn = 0,18 √(9810/Δ) = 4,07 Hz
+  const [D, fn, W, ap, lim] = values(out);
+  near(D, 19.2216796875);
+  near(fn, 4.066411649563249);
+  assert.equal(W, 243);
+  near(ap, 0.9584366673983604);
+  near(lim, 0.5);
+  assert.deepEqual(verdicts(out), [
+    ['fn ≥ 3 Hz (hindari resonansi langkah)', true, 'AMAN / OK'],
+    ['ap/g ≤ batas', false, 'TIDAK MEMENUHI'],
+  ]);
+  assert.deepEqual(out.notes, ['Pendekatan satu balok (panel balok). Untuk gelagar pendukung, gabungkan lendutan: fn = 0,18√(g/(Δbalok + Δgelagar)).']);
+  assert.deepEqual(steps, [
+    'Δ = 5wL⁴/(384EI) = 19,22 mm',
+    'fn = 0,18√(g/Δ) = 0,18√(9810/19,22) = 4,07 Hz',
+    'W = w × L × Beff = 243 kN',
+    'ap/g = P₀·e^(−0,35fn)/(βW) = 0,29·e^(−0,35×4,07)/(0.03×243) = 0,958%',
+  ]);
+  assertSvg(svg, 320, 170);
+  assert.match(svg, /<text x="160" y="160" class="lbl" text-anchor="middle">fn = 4,07 Hz<\/text>/);
+});
+
+test('getaran-lantai: material, span and occupancy', () => {
+  // concrete: the same floor deflects 200/26 times as much and drops to 1,47 Hz
+  const conc = run('getaran-lantai', { E: 26000 });
+  near(conc.out.res[0].value, 147.85907451923077);
+  near(conc.out.res[1].value, 1.46616557096444);
+  near(conc.out.res[3].value, 2.381270893739898);
+  assert.deepEqual(verdicts(conc.out).map((c) => c[1]), [false, false]);
+  // timber, 4 m, 2 kPa, I 20000 cm⁴: Δ = 10 mm exactly, fn 5,64 Hz; ap 2,80 % over 0,5 %
+  const wood = run('getaran-lantai', { E: 10000, L: 4, I: 20000, w: 2 });
+  near(wood.out.res[0].value, 10);
+  near(wood.out.res[1].value, 5.637765514811697);
+  assert.equal(wood.out.res[2].value, 48);
+  near(wood.out.res[3].value, 2.79948308101437);
+  // a stiff 6 m mall floor passes both: the limit is 1,5 % and β 0,02
+  const mall = run('getaran-lantai', { L: 6, I: 80000, occ: '0.015|0.02' });
+  near(mall.out.res[0].value, 1.423828125);
+  near(mall.out.res[3].value, 0.047949344260751064);
+  near(mall.out.res[4].value, 1.5);
+  assert.deepEqual(verdicts(mall.out).map((c) => c[1]), [true, true]);
+  assert.match(mall.steps[3], /\/\(0.02×162\) = 0,048%$/);
+  // the office without partitions keeps the 0,5 % limit with less damping
+  const bare = run('getaran-lantai', { occ: '0.005|0.02' });
+  near(bare.out.res[3].value, 0.9584366673983604 * 1.5);
+  near(bare.out.res[4].value, 0.5);
+});
+
+test('getaran-lantai: beam, mode shapes and walkers', () => {
+  const { svg } = run('getaran-lantai');
+  assert.equal(countClass(svg, 'person'), 2);
+  assert.match(svg, /translate\(140 98\) scale\(0.9\)/);
+  assert.match(svg, /<path d="M30 105 Q 160 140 290 105" class="dash"\/>/);
+  assert.match(svg, /<path d="M30 105 Q 160 75 290 105" class="dash"\/>/);
+  assert.equal(countClass(svg, 'sup'), 4); // pin triangle, roller triangle and its two wheels
+  assert.match(run('getaran-lantai', { E: 26000 }).svg, />fn = 1,47 Hz</);
+});
+
+// ---------------------------------------------------------------- story-drift
+
+test('story-drift: an SRPMK frame of risk category II within its limit', () => {
+  const { out, steps, svg } = run('story-drift');
+  assert.deepEqual(layout(out), [
+    ['Simpangan elastis antar lantai', 'mm', false, 2], ['Simpangan desain Δ', 'mm', true, 2],
+    ['Simpangan izin Δa', 'mm', true, 2], ['Rasio drift Δ/hsx', '%', false, 3], ['Pemanfaatan', '%', false, 1],
+  ]);
+  // 5,5 × 6 / 1 = 33 mm against 0,02 × 4000 = 80 mm
+  const [de, D, Da, ratio, use] = values(out);
+  assert.deepEqual([de, D, Da], [6, 33, 80]);
+  near(ratio, 0.825);
+  near(use, 41.25);
+  assert.deepEqual(verdicts(out), [['Δ ≤ Δa', true, 'AMAN / OK']]);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'Δ = Cd·(δxe,atas − δxe,bawah)/Ie = 5.5 × (18 − 12) / 1 = 33,00 mm',
+    'Δa = 0.02 × hsx / ρ = 0.02 × 4000 / 1 = 80,00 mm',
+  ]);
+  assertSvg(svg, 320, 200);
+});
+
+test('story-drift: risk category, redundancy and the structural system', () => {
+  // category IV with ρ 1,3: 5,5 × 6 / 1,5 = 22 mm against 40/1,3 = 30,77 mm
+  const iv = run('story-drift', { Ie: '1.5|0.01', rho: 1.3 });
+  near(iv.out.res[1].value, 22);
+  near(iv.out.res[2].value, 40 / 1.3);
+  assert.equal(iv.out.checks[0].ok, true);
+  assert.deepEqual(iv.steps, [
+    'Δ = Cd·(δxe,atas − δxe,bawah)/Ie = 5.5 × (18 − 12) / 1.5 = 22,00 mm',
+    'Δa = 0.01 × hsx / ρ = 0.01 × 4000 / 1.3 = 30,77 mm',
+  ]);
+  // 30 mm over 12 mm: 5,5 × 18 / 1,5 = 66 mm fails
+  const big = run('story-drift', { Ie: '1.5|0.01', rho: 1.3, dt: 30 });
+  near(big.out.res[1].value, 66);
+  near(big.out.res[4].value, 66 / (40 / 1.3) * 100);
+  assert.deepEqual(verdicts(big.out), [['Δ ≤ Δa', false, 'TIDAK MEMENUHI']]);
+  // category III, an intermediate frame: 4,5 × 6 / 1,25 = 21,6 mm against 0,015 × 3500 = 52,5 mm
+  const iii = run('story-drift', { Ie: '1.25|0.015', Cd: 4.5, h: 3500 });
+  near(iii.out.res[1].value, 21.6);
+  near(iii.out.res[2].value, 52.5);
+  near(iii.out.res[3].value, 21.6 / 35);
+  // the ground storey drifts from the base
+  near(run('story-drift', { db: 0, Cd: 2.5 }).out.res[1].value, 45);
+});
+
+test('story-drift: a storey whose lower floor sways further is judged by the size of its drift', () => {
+  // 12 over 18: −33 mm, as large as the defaults and as acceptable
+  const back = run('story-drift', { dt: 12, db: 18 });
+  near(back.out.res[1].value, -33);
+  assert.equal(back.out.checks[0].ok, true);
+  // 0 over 100: −550 mm, far beyond 80 mm, must not pass for being negative
+  const wild = run('story-drift', { dt: 0, db: 100 });
+  near(wild.out.res[1].value, -550);
+  assert.deepEqual(verdicts(wild.out), [['Δ ≤ Δa', false, 'TIDAK MEMENUHI']]);
+});
+
+test('story-drift: the frame sways by half the design drift, held between 3 and 40', () => {
+  const { svg } = run('story-drift');
+  // d = 16,5
+  assert.match(svg, /<polyline points="100,170 109.9,100 116.5,30" class="thick" fill="none"\/>/);
+  assert.match(svg, /<line x1="109.9" y1="100" x2="229.9" y2="100" class="thick"\/>/);
+  assert.match(svg, /<line x1="116.5" y1="30" x2="236.5" y2="30" class="thick"\/>/);
+  assert.match(svg, /<line x1="60" y1="30" x2="111.5" y2="30" class="load" marker-end="url\(#ar\)"\/>/);
+  assert.match(svg, />Δ = 33,0 mm</);
+  assert.match(svg, />hsx</);
+  assert.match(svg, /<polyline points="100,170 100,30 220,30 220,170" class="dash" fill="none"\/>/);
+  const sway = (over) => Number(run('story-drift', over).svg.match(/<line x1="60" y1="30" x2="([^"]*)"/)[1]) - 95;
+  assert.equal(sway({ dt: 12.5 }), 3); // Δ = 2,75: held at 3
+  assert.equal(sway({ dt: 100 }), 40); // Δ = 484: held at 40
+  assert.equal(sway({ dt: 12, db: 18 }), 3);
+  for (const over of [{ dt: 0, db: 0 }, { dt: 1e4 }, { h: 1000 }]) assertSvg(run('story-drift', over).svg, 320, 200);
 });
 
 // ---------------------------------------------------------------- bad input
@@ -662,19 +1227,49 @@ test('inputs that would turn a check into a pass on a meaningless figure stop wi
     ['lereng-tak-hingga', { b: 90 }, /Kemiringan lereng/],
     ['lereng-tak-hingga', { z: 0 }, /Kedalaman bidang longsor harus lebih dari 0/],
     ['lereng-tak-hingga', { g: 0 }, /Berat isi tanah harus lebih dari 0/],
+    // a spacing of nothing would count trusses, battens or runners without end
+    ['rangka-baja-ringan', { s: 0 }, /Jarak kuda-kuda harus lebih dari 0/],
+    ['rangka-baja-ringan', { rs: 0 }, /Jarak reng harus lebih dari 0/],
+    ['rangka-baja-ringan', { W: 2001 }, /Bentang kuda-kuda terlalu besar/],
+    ['rangka-baja-ringan', { W: 1e300 }, /Bentang kuda-kuda terlalu besar/],
+    ['plafon-gypsum', { g1: 0 }, /Jarak rangka harus lebih dari 0/],
+    ['plafon-gypsum', { g2: -60 }, /Jarak rangka/],
+    ['plafon-gypsum', { hl: 0 }, /Panjang batang hollow harus lebih dari 0/],
+    // an empty hole or a negative moisture inflates the density, up to infinity, and passes compaction
+    ['sand-cone', { Mu: 1550 }, /Massa pasir terpakai harus lebih besar dari massa pengisi kerucut/],
+    ['sand-cone', { Mc: 4000 }, /Massa pasir terpakai/],
+    ['sand-cone', { rs: 0 }, /Berat isi pasir harus lebih dari 0/],
+    ['sand-cone', { rs: -1.42, Mc: 5000 }, /Berat isi pasir/],
+    ['sand-cone', { Ms: 0 }, /Massa tanah basah harus lebih dari 0/],
+    ['sand-cone', { w: -50 }, /Kadar air tidak boleh negatif/],
+    ['sand-cone', { dmax: 0 }, /Berat isi kering maksimum harus lebih dari 0/],
+    // a floor with no deflection has an infinite frequency; a negative panel weight a negative acceleration
+    ['getaran-lantai', { w: 0 }, /Beban aktual harus lebih dari 0/],
+    ['getaran-lantai', { b: 0 }, /Lebar tributari harus lebih dari 0/],
+    ['getaran-lantai', { L: 0 }, /Bentang balok harus lebih dari 0/],
+    ['getaran-lantai', { I: -30000 }, /Momen inersia harus lebih dari 0/],
+    ['getaran-lantai', { Beff: -6 }, /Lebar efektif panel harus lebih dari 0/],
+    // a deflection past the range of numbers: infinite (the acceleration check would still pass) or zero
+    ['getaran-lantai', { L: 1e300 }, /Lendutan di luar jangkauan hitung/],
+    ['getaran-lantai', { I: 1e300 }, /Lendutan di luar jangkauan hitung/],
+    ['story-drift', { h: 0 }, /Tinggi tingkat hsx harus lebih dari 0/],
   ];
   for (const [id, over, message] of cases) assert.throws(() => run(id, over), message, `${id} ${JSON.stringify(over)}`);
-  // a column without load still gets the thinnest plate on offer
+  // a column without load still gets the thinnest plate on offer; a 1 km truss is still walked
   assert.equal(run('base-plate', { Pu: 0 }).out.res[7].value, 10);
+  assert.equal(run('rangka-baja-ringan', { W: 1000 }).out.res[0].value, 11);
 });
 
 /** Canvas of each drawing; the ceiling plan grows with the room's drawn depth. */
 const CANVAS = {
   'umur-kuat-beton': [320, 200], 'kontrol-retak': [320, 185], 'base-plate': [320, 250], 'gording-kanal': [320, 200],
-  likuifaksi: [320, 210], 'lereng-tak-hingga': [320, 200],
+  likuifaksi: [320, 210], 'lereng-tak-hingga': [320, 200], 'rangka-baja-ringan': [320, 215],
+  'plafon-gypsum': [320, (v) => Math.max(v.W, 0) * Math.min(230 / Math.max(v.L, 1e-9), 140 / Math.max(v.W, 1e-9)) + 60],
+  'sand-cone': [320, 200], waterproofing: [320, 160], 'paving-block': [320, 165], 'getaran-lantai': [320, 170],
+  'story-drift': [320, 200],
 };
 /** The choices that switch a calculator between formulas; each is swept separately. */
-const BRANCHES = {};
+const BRANCHES = { waterproofing: [{ t: 'cem' }, { t: 'mem' }] };
 
 test('bad input in any numeric field never hangs, never passes a check on a figure that is not a number, and draws cleanly', () => {
   const errorOutcome = { res: [], checks: [], notes: ['Terjadi kesalahan hitung: x'], steps: [] };
@@ -702,6 +1297,8 @@ test('bad input in any numeric field never hangs, never passes a check on a figu
           const broken = r.out.res.some((row) => typeof row.value === 'number' && !Number.isFinite(row.value));
           if (broken) assert.ok(r.out.checks.every((c) => !c.ok), `${tag} passes a check beside a figure that is not a number`);
           for (const row of r.out.res) assert.notEqual(row.value, undefined, tag);
+          const texts = [...r.steps, ...r.out.res.map((row) => row.label + row.unit), ...r.out.checks.map((c) => c.label)];
+          for (const line of texts) assert.doesNotMatch(line, /NaN|Infinity|undefined/, tag);
           const [w, h] = CANVAS[def.id];
           assertSvg(r.svg, w, typeof h === 'function' ? h(r.v) : h);
         }
