@@ -332,6 +332,8 @@ C({
   },
   svg(v) {
     const { cut, fill } = endAreas(v);
+    // a bar cannot stand for an area below zero; the page shows its placeholder instead
+    if (Math.min(...cut, ...fill) < 0) throw new Error('Luas penampang negatif');
     const m = Math.max(...cut, ...fill, 1);
     let bars = '';
     for (let i = 0; i < 5; i++) {
@@ -372,6 +374,8 @@ C({
     num('hwmax', 'Rasio HW/D maksimum', '', 1.2, 'Umumnya 1,2–1,5.', { min: 0.5 }),
   ],
   calc(v) {
+    // a flow of zero or less would pass the velocity check on a figure without meaning
+    if (!(v.Q > 0)) refuse(this, 'Q', 'harus lebih dari 0');
     // the first size whose headwater stays within the limit; the largest when none does
     let pick;
     for (const D of CULVERT_D) {

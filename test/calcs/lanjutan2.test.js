@@ -587,4 +587,388 @@ test('road-earthwork drawing: cut bars above and fill bars below the base line, 
   const huge = run('road-earthwork', { f4: 1e6 }).svg;
   assertSvg(huge, 320, 200);
   assert.equal(shapes(huge, 'rect', 'hl')[3].height, 70);
+  // an area below zero has no bar: the page shows its placeholder, whatever the size
+  const def = byId('road-earthwork');
+  for (const bad of [-2, -1e308]) {
+    const v = { ...defaults(def), c1: bad };
+    assert.throws(() => def.svg(v, def.calc(v)), { message: 'Luas penampang negatif' });
+  }
+});
+
+// ---------------------------------------------------------------- culvert
+
+test('culvert at its defaults: 0,4 to 1,0 m back up too high, 1200 mm is picked', () => {
+  const { out, steps, svg } = run('culvert');
+  expectRows(out, [
+    ['Diameter dipilih', 1200, 'mm', true, undefined],
+    ['HW kendali masuk', 0.84904411, 'm', false, 2],
+    ['HW kendali keluar', 1.2322469, 'm', false, 2],
+    ['HW menentukan', 1.2322469, 'm', true, 2],
+    ['HW/D', 1.0268724, '', false, 2],
+    ['Kecepatan dalam pipa', 1.3262912, 'm/detik', false, 2],
+  ]);
+  assert.deepEqual(verdicts(out), [['HW/D ≤ 1.2', true, 'AMAN / OK'], ['Kecepatan ≤ 4,5 m/detik', true, 'AMAN / OK']]);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'Kendali masuk (orifis): HW = D/2 + [Q/(0,6A)]²/2g = 0,85 m',
+    'Kendali keluar (penuh, muka air hilir ≈ D): HW = (1 + ke + 2gn²L/R^4/3)V²/2g + D − L·S = 1,23 m',
+    'Dipilih D = 1200 mm',
+  ]);
+  assertSvg(svg, 320, 180);
+});
+
+test('culvert: the candidates are tried smallest first, from 400 to 3000 mm', () => {
+  // [Q m³/s, diameter mm picked], each the first size whose HW/D ≤ 1,2
+  const cases = [[0.1, 400], [0.3, 600], [0.8, 800], [1.2, 1000], [1.5, 1200], [3, 1500], [4, 1800], [7, 2000], [9, 2400], [15, 3000]];
+  for (const [Q, mm] of cases) {
+    const { out } = run('culvert', { Q });
+    assert.equal(out.res[0].value, mm, `Q ${Q}`);
+    assert.ok(check(out, 'HW/D ≤ 1.2').ok, `Q ${Q}`);
+  }
+});
+
+test('culvert: a looser limit, inlet control, other pipe data, and a flow no size can pass', () => {
+  // 1,0 m passes once HW/D may reach 1,25 (it gives 1,21)
+  const loose = run('culvert', { hwmax: 1.25 });
+  assert.deepEqual(values(loose.out).slice(0, 1), [1000]);
+  near(loose.out.res[4].value, 1.2058353, 1e-6);
+  assert.deepEqual(verdicts(loose.out)[0], ['HW/D ≤ 1.25', true, 'AMAN / OK']);
+
+  // a 5 % slope drops the outlet headwater below the inlet one
+  const steep = run('culvert', { S: 5 });
+  expectRows(steep.out, [
+    ['Diameter dipilih', 1000, 'mm', true, undefined],
+    ['HW kendali masuk', 1.0164179, 'm', false, 2],
+    ['HW kendali keluar', 0.72583530, 'm', false, 2],
+    ['HW menentukan', 1.0164179, 'm', true, 2],
+    ['HW/D', 1.0164179, '', false, 2],
+    ['Kecepatan dalam pipa', 1.9098593, 'm/detik', false, 2],
+  ]);
+
+  // corrugated steel, a long barrel, a rounded entrance
+  const steel = run('culvert', { Q: 3, n: 0.024, L: 30, ke: 0.2, hwmax: 1.5, S: 2 });
+  assert.equal(steel.out.res[0].value, 1200);
+  near(steel.out.res[1].value, 1.5961764, 1e-6);
+  near(steel.out.res[2].value, 1.6357632, 1e-6);
+  near(steel.out.res[4].value, 1.3631360, 1e-6);
+  assert.deepEqual(verdicts(steel.out)[0], ['HW/D ≤ 1.5', true, 'AMAN / OK']);
+
+  // 40 m³/s: even 3,0 m backs up to twice its diameter; 3000 mm stays, with failing verdicts
+  const flood = run('culvert', { Q: 40 });
+  expectRows(flood.out, [
+    ['Diameter dipilih', 3000, 'mm', true, undefined],
+    ['HW kendali masuk', 6.0337096, 'm', false, 2],
+    ['HW kendali keluar', 5.4235065, 'm', false, 2],
+    ['HW menentukan', 6.0337096, 'm', true, 2],
+    ['HW/D', 2.0112365, '', false, 2],
+    ['Kecepatan dalam pipa', 5.6588424, 'm/detik', false, 2],
+  ]);
+  assert.deepEqual(verdicts(flood.out), [['HW/D ≤ 1.2', false, 'TIDAK MEMENUHI'], ['Kecepatan ≤ 4,5 m/detik', false, 'TIDAK MEMENUHI']]);
+  assert.equal(flood.steps[2], 'Dipilih D = 3000 mm');
+});
+
+test('culvert: a flow of zero or less stops the calculation instead of passing the velocity check', () => {
+  for (const Q of [0, -40]) assert.throws(() => run('culvert', { Q }), { message: 'Debit rencana harus lebih dari 0' });
+});
+
+test('culvert drawing: pipe and headwater share one scale fitted to the larger of the two', () => {
+  // defaults: HW 1,232 m > D 1,2 m, so the headwater is drawn 60 high and the pipe 1,2/1,232 of it
+  const { svg } = run('culvert');
+  const [pipe] = shapes(svg, 'circle', 'void');
+  assert.deepEqual([pipe.cx, pipe.cy], [160, 130]);
+  near(pipe.r, 29.214925, 1e-6);
+  const water = shapes(svg, 'rect', 'water')[0];
+  near(water.y, 90);
+  near(water.height, 60);
+  assert.match(svg, /<polygon points="20,40 100,40 100,150 20,150" class="soilL"\/>/);
+  assert.match(svg, /<text x="160" y="170" class="sm" text-anchor="middle">Ø 1200 mm</);
+  assert.match(svg, /<line x1="10" y1="150" x2="10" y2="[^"]*" class="dim"[^>]*\/><text [^>]*>HW</);
+
+  // a small flow: the 0,4 m pipe is larger than its headwater and sets the scale
+  const small = run('culvert', { Q: 0.05 }).svg;
+  assertSvg(small, 320, 180);
+  assert.equal(shapes(small, 'circle', 'void')[0].r, 30);
+  near(shapes(small, 'rect', 'water')[0].height, 44.853091, 1e-6);
+  assert.match(small, />Ø 400 mm</);
+  assertSvg(run('culvert', { Q: 40 }).svg, 320, 180);
+  // a flow so large that the headwater is infinite has no drawing: the page shows its placeholder
+  const def = byId('culvert');
+  const v = { ...defaults(def), Q: 1e300 };
+  const out = def.calc(v);
+  assert.equal(out.res[3].value, Infinity);
+  assert.equal(check(out, 'HW/D ≤ 1.2').ok, false);
+  assert.throws(() => def.svg(v, out));
+});
+
+// ---------------------------------------------------------------- weir
+
+test('weir at its defaults: an ogee crest 10 m long under 1,5 m of head', () => {
+  const { out, steps, svg } = run('weir');
+  expectRows(out, [
+    ['Debit Q', 39.498022, 'm³/detik', true, 2], // 2,15 × 10 × 1,5^1,5
+    ['Debit per meter', 3.9498022, 'm³/detik/m', false, 2],
+  ]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, ['Q = C·L·H^1,5 = 2.15 × 10 × 1.5^1,5 = 39,50 m³/s']);
+  assertSvg(svg, 320, 170);
+});
+
+test('weir: each crest type sets C, and the crest length can be solved for instead', () => {
+  const sharp = run('weir', { type: 1.84, L: 5, H: 0.5 });
+  near(sharp.rows['Debit Q'], 3.2526912, 1e-6); // 1,84 × 5 × 0,5^1,5
+  near(sharp.rows['Debit per meter'], 0.65053824, 1e-6);
+  assert.deepEqual(sharp.steps, ['Q = C·L·H^1,5 = 1.84 × 5 × 0.5^1,5 = 3,25 m³/s']);
+  near(run('weir', { type: 1.7 }).rows['Debit Q'], 31.230994, 1e-6); // 1,70 × 10 × 1,5^1,5
+
+  const ogee = run('weir', { mode: 'L' });
+  expectRows(ogee.out, [
+    ['Panjang ambang perlu', 12.658862, 'm', true, 2], // 50 / (2,15 × 1,5^1,5)
+    ['Debit per meter', 3.9498022, 'm³/detik/m', false, 2],
+  ]);
+  assert.deepEqual(ogee.steps, ['L = Q / (C·H^1,5) = 50 / (2.15 × 1.5^1,5) = 12,66 m']);
+  const broad = run('weir', { mode: 'L', type: 1.7 });
+  near(broad.rows['Panjang ambang perlu'], 16.009737, 1e-6);
+  near(broad.rows['Debit per meter'], 3.1230994, 1e-6);
+});
+
+test('weir: the hidden field keeps its value but does not enter the result', () => {
+  assert.deepEqual(values(run('weir', { Q: 999 }).out), values(run('weir').out));
+  assert.deepEqual(values(run('weir', { mode: 'L', L: 999 }).out), values(run('weir', { mode: 'L' }).out));
+});
+
+test('weir drawing: a fixed section whose head label follows H', () => {
+  const { svg } = run('weir', { H: 0.75, mode: 'L' });
+  assertSvg(svg, 320, 170);
+  assert.match(svg, /<line x1="150" y1="80" x2="150" y2="50" class="dim"[^>]*\/><text [^>]*>H = 0.75 m</);
+  assert.equal(svg.replace('H = 0.75 m', ''), run('weir').svg.replace('H = 1.5 m', ''));
+  assert.match(svg, /<path d="M140 150 L140 80 Q160 70 180 90 Q200 140 260 150 Z" class="conc"\/>/);
+  assert.match(svg, /<path d="M140 70 Q 170 70 190 100 Q 210 140 300 145" class="pipe"\/>/);
+  assert.deepEqual(shapes(svg, 'rect', 'water'), [{ x: 20, y: 80, width: 120, height: 70 }, { x: 20, y: 50, width: 120, height: 30 }]);
+});
+
+// ---------------------------------------------------------------- water-demand-reservoir
+
+test('water-demand-reservoir at its defaults', () => {
+  const { out, steps, svg } = run('water-demand-reservoir');
+  expectRows(out, [
+    ['Kebutuhan domestik', 86.805556, 'L/detik', false, 1],
+    ['Kebutuhan rata-rata total', 130.20833, 'L/detik', true, 1],
+    ['Hari maksimum Qmd', 149.73958, 'L/detik', true, 1],
+    ['Jam puncak Qph', 227.86458, 'L/detik', true, 1],
+    ['Volume reservoir', 2887.5, 'm³', true, 0], // 2.587,5 + 300
+    ['Kapasitas produksi IPA (≈ Qmd)', 149.73958, 'L/detik', false, 0],
+  ]);
+  assert.deepEqual(out.checks, []);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'Qd = 50000 × 150 / 86400 = 86,8 L/s',
+    'Q rata-rata = Qd × (1 + 20%) / (1 − 20%) = 130,2 L/s',
+    'Qmd = 1.15 × Q = 149,7; Qph = 1.75 × Q = 227,9 L/s',
+    'Reservoir = 20% × Qmd × 86,4 + kebakaran = 2.888 m³',
+  ]);
+  assertSvg(svg, 320, 170);
+  assert.match(svg, /<text x="235" y="30" class="sm" text-anchor="middle">Reservoir 2.888 m³</);
+});
+
+test('water-demand-reservoir: the town category is litres per person per day, and every factor applies', () => {
+  // 86.400 people make the domestic demand in L/s equal to the category's litres per day
+  for (const q of [190, 170, 150, 130, 100, 60]) near(run('water-demand-reservoir', { pop: 86400, q }).rows['Kebutuhan domestik'], q);
+
+  const metro = run('water-demand-reservoir', { pop: 2e6, q: 190, nd: 30, nrw: 25, fmd: 1.1, fph: 2, res: 25, fire: 500 });
+  expectRows(metro.out, [
+    ['Kebutuhan domestik', 4398.1481, 'L/detik', false, 1],
+    ['Kebutuhan rata-rata total', 7623.4568, 'L/detik', true, 1], // × 1,3 / 0,75
+    ['Hari maksimum Qmd', 8385.8025, 'L/detik', true, 1],
+    ['Jam puncak Qph', 15246.914, 'L/detik', true, 1],
+    ['Volume reservoir', 181633.33, 'm³', true, 0], // 8.385,8 × 86,4 × 0,25 + 500
+    ['Kapasitas produksi IPA (≈ Qmd)', 8385.8025, 'L/detik', false, 0],
+  ]);
+  assert.deepEqual(metro.steps, [
+    'Qd = 2000000 × 190 / 86400 = 4.398,1 L/s',
+    'Q rata-rata = Qd × (1 + 30%) / (1 − 25%) = 7.623,5 L/s',
+    'Qmd = 1.1 × Q = 8.385,8; Qph = 2 × Q = 15.246,9 L/s',
+    'Reservoir = 25% × Qmd × 86,4 + kebakaran = 181.633 m³',
+  ]);
+  assert.match(metro.svg, />Reservoir 181.633 m³</);
+});
+
+test('water-demand-reservoir: a loss of 100 % leaves the demands without a finite value, shown as a dash', () => {
+  const { out, steps, svg } = run('water-demand-reservoir', { nrw: 100 });
+  near(out.res[0].value, 86.805556, 1e-6);
+  for (const r of out.res.slice(1)) assert.ok(!Number.isFinite(r.value), r.label);
+  assert.equal(steps[1], 'Q rata-rata = Qd × (1 + 20%) / (1 − 100%) = – L/s');
+  assertSvg(svg, 320, 170);
+  assert.match(svg, />Reservoir – m³</);
+});
+
+test('water-demand-reservoir drawing: plant, pipe, reservoir and ground line', () => {
+  const { svg } = run('water-demand-reservoir');
+  assert.deepEqual(shapes(svg, 'rect', 'void'), [{ x: 40, y: 70, width: 100, height: 70 }, { x: 180, y: 40, width: 110, height: 100 }]);
+  assert.deepEqual(shapes(svg, 'rect', 'water'), [{ x: 42, y: 85, width: 96, height: 53 }, { x: 182, y: 60, width: 106, height: 78 }]);
+  assert.match(svg, /<polyline points="140,120 180,120" class="pipe"/);
+  assert.match(svg, /<text x="90" y="60" class="sm" text-anchor="middle">IPA</);
+  assert.match(svg, /<line x1="20" y1="140" x2="310" y2="140" class="thick"/);
+  assert.equal(countClass(svg, 'ln'), 29); // ground hatches every 10 from x 20 to 300
+});
+
+// ---------------------------------------------------------------- wtp-units
+
+test('wtp-units at its defaults: both checks pass', () => {
+  const { out, steps, svg } = run('wtp-units');
+  expectRows(out, [
+    ['Debit', 360, 'm³/jam', false, 0],
+    ['Luas sedimentasi total', 240, 'm²', false, 1],
+    ['Luas per bak', 120, 'm²', true, 1],
+    ['Waktu tinggal', 2.3333333, 'jam', false, 2],
+    ['Luas filter total', 45, 'm²', false, 1],
+    ['Luas per sel filter', 11.25, 'm²', true, 1],
+    ['Laju filtrasi 1 sel dicuci', 10.666667, 'm/jam', false, 1],
+    ['Air backwash per pencucian (10 mnt)', 75, 'm³', false, 1],
+  ]);
+  assert.deepEqual(verdicts(out), [
+    ['Waktu tinggal sedimentasi 1,5–4 jam', true, 'AMAN / OK'],
+    ['Laju filtrasi saat 1 sel dicuci ≤ 11 m/jam', true, 'AMAN / OK'],
+  ]);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'As = Q/so = 360/1.5 = 240,0 m²; td = V/Q = 2,33 jam',
+    'Af = Q/vf = 45,0 m² → 4 sel @ 11,3 m²',
+    'Satu sel cuci: v = Q/((n − 1)·Ac) = 10,7 m/jam',
+  ]);
+  assertSvg(svg, 320, 160);
+});
+
+test('wtp-units: a larger plant, and each check failing on its own side', () => {
+  // 250 L/s = 900 m³/h: 450 m² in 3 basins, 2 h; 90 m² of filter in 6 cells, 900/(15 × 5) = 12 m/h
+  const big = run('wtp-units', { Q: 250, so: 2, dep: 4, nb: 3, vf: 10, nf: 6, bwr: 50 });
+  assert.deepEqual(values(big.out), [900, 450, 150, 2, 90, 15, 12, 125]);
+  assert.deepEqual(verdicts(big.out).map((c) => c[1]), [true, false]);
+  assert.equal(big.steps[1], 'Af = Q/vf = 90,0 m² → 6 sel @ 15,0 m²');
+
+  const td = (over) => check(run('wtp-units', over).out, 'Waktu tinggal sedimentasi 1,5–4 jam').ok;
+  assert.equal(td({ so: 0.8 }), false); // 4,375 h
+  assert.equal(td({ so: 2.5 }), false); // 1,4 h
+  assert.equal(td({ dep: 6 }), true); // exactly 4 h
+  assert.equal(td({ so: 2, dep: 3 }), true); // exactly 1,5 h
+
+  const two = run('wtp-units', { nf: 2 });
+  near(two.rows['Laju filtrasi 1 sel dicuci'], 16);
+  near(two.rows['Air backwash per pencucian (10 mnt)'], 150); // 22,5 × 40 × 10/60
+  assert.equal(check(two.out, 'Laju filtrasi saat 1 sel dicuci ≤ 11 m/jam').ok, false);
+
+  // a single cell leaves nothing filtering while it washes
+  const one = run('wtp-units', { nf: 1 });
+  assert.equal(one.rows['Laju filtrasi 1 sel dicuci'], Infinity);
+  assert.equal(check(one.out, 'Laju filtrasi saat 1 sel dicuci ≤ 11 m/jam').ok, false);
+});
+
+test('wtp-units: no filter rate and fewer than one cell stop the calculation instead of passing the check', () => {
+  for (const vf of [0, -8]) assert.throws(() => run('wtp-units', { vf }), { message: 'Laju filtrasi harus lebih dari 0' });
+  for (const nf of [0.5, 0, -3]) assert.throws(() => run('wtp-units', { nf }), { message: 'Jumlah sel filter minimal 1' });
+});
+
+test('wtp-units drawing: up to three basins and six filter cells in rows of three', () => {
+  const { svg } = run('wtp-units', { nb: 5, nf: 10 });
+  assertSvg(svg, 320, 160);
+  assert.deepEqual(shapes(svg, 'rect', 'water').map((r) => [r.x, r.y, r.width, r.height]), [[20, 40, 44, 90], [70, 40, 44, 90], [120, 40, 44, 90]]);
+  assert.deepEqual(shapes(svg, 'rect', 'stone').map((r) => [r.x, r.y, r.width, r.height]), [
+    [180, 40, 38, 42], [222, 40, 38, 42], [264, 40, 38, 42],
+    [180, 88, 38, 42], [222, 88, 38, 42], [264, 88, 38, 42],
+  ]);
+  assert.match(svg, /<text x="70" y="150" class="sm" text-anchor="middle">sedimentasi</);
+  assert.match(svg, /<text x="245" y="150" class="sm" text-anchor="middle">filter</);
+  const small = run('wtp-units', { nb: 1, nf: 2 }).svg;
+  assert.equal(countClass(small, 'water'), 1);
+  assert.equal(countClass(small, 'stone'), 2);
+  assert.equal(countClass(run('wtp-units').svg, 'stone'), 4);
+});
+
+// ---------------------------------------------------------------- aeration-tank
+
+test('aeration-tank at its defaults: HRT 8 h passes at the upper bound', () => {
+  const { out, steps, svg } = run('aeration-tank');
+  expectRows(out, [
+    ['Beban BOD', 125, 'kg/hari', false, 1],
+    ['Volume bak aerasi', 166.66667, 'm³', true, 0],
+    ['Waktu tinggal HRT', 8, 'jam', false, 1],
+    ['Kebutuhan oksigen', 132, 'kg O₂/hari', false, 0], // 1,2 × 500 × 0,22
+    ['Kebutuhan udara (efisiensi 8%)', 4.1515700, 'm³/menit', true, 1], // 132 / 0,02208 / 1440
+    ['Produksi lumpur', 66, 'kg/hari', false, 0],
+    ['Ekuivalen penduduk (40 g BOD/org)', 3125, 'orang', false, 0],
+    ['Efisiensi penyisihan', 88, '%', false, 0],
+  ]);
+  assert.deepEqual(verdicts(out), [['HRT 4–8 jam (konvensional)', true, 'OK']]);
+  assert.deepEqual(out.notes, []);
+  assert.deepEqual(steps, [
+    'V = Q·S0/(F/M·X) = 500 × 250 / (0.3 × 2500) = 167 m³',
+    'HRT = V/Q × 24 = 8,0 jam',
+    'O₂ ≈ 1,2 kg/kg BOD tersisih = 132 kg/hari',
+    'Udara = O₂ / (0,23 × 1,2 kg/m³ × 8%) = 5.978 m³/hari',
+  ]);
+  assertSvg(svg, 320, 170);
+});
+
+test('aeration-tank: another load, and the HRT check on both sides of its range', () => {
+  const other = run('aeration-tank', { Q: 200, S0: 300, Se: 20, FM: 0.4, X: 3000 });
+  assert.deepEqual(values(other.out).map((x) => Math.round(x * 1e6) / 1e6), [60, 50, 6, 67.2, 2.113527, 33.6, 1500, 93.333333]);
+  assert.equal(other.steps[0], 'V = Q·S0/(F/M·X) = 200 × 300 / (0.4 × 3000) = 50 m³');
+  assert.equal(other.steps[3], 'Udara = O₂ / (0,23 × 1,2 kg/m³ × 8%) = 3.043 m³/hari');
+
+  // [F/M, HRT h, verdict text]
+  for (const [FM, HRT, text] of [[0.1, 24, 'CEK'], [0.6, 4, 'OK'], [0.8, 3, 'CEK']]) {
+    const { out } = run('aeration-tank', { FM });
+    near(out.res[2].value, HRT, 1e-12, `F/M ${FM}`);
+    assert.equal(check(out, 'HRT 4–8 jam (konvensional)').text, text, `F/M ${FM}`);
+  }
+});
+
+test('aeration-tank drawing: a basin with eighteen bubbles over the diffuser line', () => {
+  const { svg } = run('aeration-tank', { Q: 5000 });
+  assertSvg(svg, 320, 170);
+  const bubbles = shapes(svg, 'circle', 'void').map((c) => [c.cx, c.cy, c.r]);
+  assert.equal(bubbles.length, 18);
+  assert.deepEqual([bubbles[0], bubbles[1], bubbles[6], bubbles[17]], [[60, 140, 3], [97, 117, 3], [62, 92, 3], [249, 109, 3]]);
+  assert.match(svg, /<rect x="40" y="40" width="240" height="110" class="water"\/>/);
+  assert.match(svg, /<line x1="40" y1="145" x2="280" y2="145" class="pipe"\/>/);
+  assert.match(svg, /<text x="160" y="165" class="sm" text-anchor="middle">difuser udara</);
+});
+
+// ---------------------------------------------------------------- bad input
+
+// The result row (by position) that each verdict judges, in verdict order.
+const JUDGED = {
+  'subgrade-cbr': [0],
+  culvert: [4, 5],
+  'wtp-units': [3, 6],
+  'aeration-tank': [2],
+};
+
+test('a zero, negative or huge value in any field neither hangs nor passes a check on a non-finite figure', () => {
+  for (const def of defs) {
+    for (const input of def.inputs.filter((i) => i.type === 'num')) {
+      for (const bad of [0, -5, 1e12, -1e12, 1e300]) {
+        const where = `${def.id} ${input.id}=${bad}`;
+        const v = { ...defaults(def), [input.id]: bad };
+        let out;
+        try {
+          out = def.calc(v);
+        } catch (e) {
+          assert.ok(e instanceof Error && e.message.length > 0, where);
+          continue; // the page shows the error note
+        }
+        const checks = out.checks || [];
+        checks.forEach((c, i) => {
+          if (c.ok) assert.ok(Number.isFinite(out.res[JUDGED[def.id][i]].value), `${where}: "${c.label}" passes on a non-finite figure`);
+        });
+        let svg;
+        try {
+          svg = def.svg(v, { res: out.res, checks, notes: out.notes || [], steps: out.steps || [] });
+        } catch {
+          continue; // the page shows its placeholder
+        }
+        assert.doesNotMatch(svg, /NaN|undefined|Infinity/, where);
+      }
+    }
+  }
 });
