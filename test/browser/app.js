@@ -159,6 +159,14 @@ export async function openCalc(page, id) {
   await page.waitForSelector('#res', { state: 'attached' });
 }
 
+/** The app with the fixtures registered and calculator `id` open. */
+export async function onCalc(suite, id, opts) {
+  const app = await openApp(suite, opts);
+  await addFixtures(app.page);
+  await openCalc(app.page, id);
+  return app;
+}
+
 export function artifactPath(name) {
   mkdirSync(ARTIFACTS, { recursive: true });
   return ARTIFACTS + name;

@@ -1,19 +1,13 @@
 // Calculator page: fields, the evaluation cycle, stored inputs, reset, copy and print.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startSuite, openApp, addFixtures, openCalc, storedRaw, texts } from './app.js';
+import { startSuite, openCalc, onCalc as onCalcIn, storedRaw, texts } from './app.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
 after(() => suite?.stop());
 
-/** The app with the fixtures registered and `id` open. */
-async function onCalc(id, opts) {
-  const app = await openApp(suite, opts);
-  await addFixtures(app.page);
-  await openCalc(app.page, id);
-  return app;
-}
+const onCalc = (id, opts) => onCalcIn(suite, id, opts);
 
 const results = (page) => page.$$eval('#res .ri', (rs) => rs.map((r) => [r.querySelector('span').textContent, r.querySelector('b').textContent, r.querySelector('i').textContent]));
 const mainRow = (page) => page.textContent('#res .ri.main b');

@@ -2,7 +2,7 @@
 // narrow windows, print media; screenshots of both themes for a look by eye.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startSuite, openApp, addFixtures, openCalc, registry, artifactPath } from './app.js';
+import { startSuite, openApp, openCalc, onCalc, registry, artifactPath } from './app.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
@@ -18,10 +18,8 @@ const LIGHT = { conc: 'rgb(217, 214, 204)', hatch: 'rgb(180, 154, 108)', bad: 'r
 const DARK = { conc: 'rgb(58, 61, 66)', hatch: 'rgb(125, 106, 74)', bad: 'rgb(239, 138, 128)', ink: 'rgb(227, 232, 238)', dot: 'rgb(106, 109, 114)' };
 
 test('switching the theme recolours the open drawing, hatch patterns included, without rebuilding', async () => {
-  const app = await openApp(suite);
+  const app = await onCalc(suite, 'fx-area');
   const { page } = app;
-  await addFixtures(page);
-  await openCalc(page, 'fx-area');
   await page.fill('#in_y', '5,5');
   await page.$eval('#in_y', (e) => e.blur()); // leaving the field runs its change cycle first
   await page.$eval('#ill svg', (s) => { s.__mark = 1; });
@@ -59,10 +57,8 @@ test('a real drawing: arrowheads take the text colour, patterns the theme colour
 });
 
 test('an unreadable field shows the theme\'s --bad border', async () => {
-  const app = await openApp(suite);
+  const app = await onCalc(suite, 'fx-area');
   const { page } = app;
-  await addFixtures(page);
-  await openCalc(page, 'fx-area');
   await page.fill('#in_y', 'x');
   await page.click('.chead h1'); // move the focus off the field: focus recolours the border
   assert.equal((await style(page, '#in_y', ['border-top-color']))['border-top-color'], LIGHT.bad);
@@ -72,10 +68,8 @@ test('an unreadable field shows the theme\'s --bad border', async () => {
 });
 
 test('hidden explanations leave labels, units and controls in place', async () => {
-  const app = await openApp(suite);
+  const app = await onCalc(suite, 'fx-area');
   const { page } = app;
-  await addFixtures(page);
-  await openCalc(page, 'fx-area');
   assert.equal(await page.isVisible('#f_y .h'), true);
   await page.click('#helpBtn');
   assert.equal(await page.isVisible('#f_y .h'), false);
@@ -84,10 +78,8 @@ test('hidden explanations leave labels, units and controls in place', async () =
 });
 
 test('between 960 and 1100 pixels the calculator stacks; at 760 the sidebar goes', async () => {
-  const app = await openApp(suite, { viewport: { width: 1000, height: 700 } });
+  const app = await onCalc(suite, 'fx-area', { viewport: { width: 1000, height: 700 } });
   const { page } = app;
-  await addFixtures(page);
-  await openCalc(page, 'fx-area');
   const cols = (await style(page, '.calc', ['grid-template-columns']))['grid-template-columns'].split(' ');
   assert.equal(cols.length, 1);
   const top = (sel) => page.$eval(sel, (e) => e.getBoundingClientRect().top);
@@ -103,10 +95,8 @@ test('between 960 and 1100 pixels the calculator stacks; at 760 the sidebar goes
 });
 
 test('print leaves out the sidebar, actions and closing paragraph and lays the page out in two equal columns', async () => {
-  const app = await openApp(suite);
+  const app = await onCalc(suite, 'fx-area');
   const { page } = app;
-  await addFixtures(page);
-  await openCalc(page, 'fx-area');
   await page.emulateMedia({ media: 'print' });
   for (const sel of ['#side', '.actions', '.disc']) assert.equal((await style(page, sel, ['display'])).display, 'none', sel);
   assert.equal((await style(page, '#app', ['display'])).display, 'block');
