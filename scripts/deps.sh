@@ -10,6 +10,8 @@ APT_PACKAGES=(
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver
   chromium
+  # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
+  fonts-symbola
   nodejs npm
 )
 
