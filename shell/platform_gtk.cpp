@@ -116,6 +116,9 @@ WebKitWebContext* new_context(Shell& shell, const LaunchOptions& options) {
 WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOptions& options) {
     g_autoptr(WebKitSettings) settings = webkit_settings_new();
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    // The pages are plain documents: painting them without the GPU looks the same, costs about
+    // 120 MB less and avoids the blank windows some graphics drivers give composited views.
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                               "is-controlled-by-automation", options.automation, nullptr));
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &shell);
