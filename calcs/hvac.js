@@ -33,8 +33,12 @@ function gridMarks(nx, ny, x, y, w, h, mark) {
   return s;
 }
 
-/** The grid size in place of the marks, for grids too large (or unbounded) to draw. */
-const gridTooLarge = (nx, ny) => !(nx * ny <= GRID_MAX);
+/**
+ * The grid size in place of the marks, for grids too large (or unbounded) to draw. Each side is
+ * bounded too: a side of none or fewer makes the product small while the other side's loop
+ * would still run its huge count.
+ */
+const gridTooLarge = (nx, ny) => !(nx * ny <= GRID_MAX && nx <= GRID_MAX && ny <= GRID_MAX);
 const gridCount = (nx, ny, x, y, w, h, what) =>
   SV.t(x + w / 2, y + h / 2, `${Number.isFinite(nx) ? nx : f(nx)}×${Number.isFinite(ny) ? ny : f(ny)} ${what}`, 'lbl');
 

@@ -648,6 +648,22 @@ test('a zero, negative or huge value in any field neither hangs nor passes a che
   }
 });
 
+test('a grid with one side huge and the other none or negative shows its size instead of drawing forever', () => {
+  // Before the fix the product of the two counts stayed under 400 while the loop over the
+  // huge side ran on: each of these froze the page.
+  for (const [id, over, label] of [
+    // OH2 spacing √12: ⌈1e308/√12⌉ heads along, as many negative across.
+    ['sprinkler-count', { L: 1e308, W: -1e308, haz: 'OH2', K: 80 }, />\d\.\d+e\+307×-\d\.\d+e\+307 head</],
+    ['sprinkler-count', { L: 1e308, W: 0 }, />\d\.\d+e\+307×0 head</],
+    // A spacing of -1e-308 m makes both counts infinite, one of them negative.
+    ['apar', { L: -1e15, W: 486, haz: 280, dist: -1e-308, nf: 2 }, />–×– APAR</],
+  ]) {
+    const { svg } = run(id, over);
+    assert.match(svg, label, `${id} ${JSON.stringify(over)}`);
+    assert.equal(count(svg, /class="(bar|bad|pipe)"/g), 0);
+  }
+});
+
 test('hydrant-pump shows no curve for a zero head rather than one drawn from NaN', () => {
   const def = byId('hydrant-pump');
   const v = { ...defaults(def), hz: 0, pres: 0, fr: 0 };
