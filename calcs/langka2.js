@@ -549,7 +549,8 @@ C({
     const x = (320 - w) / 2;
     const y = 20;
     let s = SV.r(x, y, w, h, 'solid top');
-    if (!(nx * ny <= PLAN_MAX)) {
+    // Each side is bounded too: with the other side zero or negative the product stays small.
+    if (!(nx * ny <= PLAN_MAX && nx <= PLAN_MAX && ny <= PLAN_MAX)) {
       const n = (c) => (Number.isFinite(c) ? c : f(c));
       s += SV.t(x + w / 2, y + h / 2, `${n(nx)}×${n(ny)} detektor`, 'lbl');
     } else {

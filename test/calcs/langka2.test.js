@@ -406,6 +406,16 @@ test('detektor-kebakaran draws its plan over the range and only the arrangement 
   assert.equal(count(huge.svg, /class="bar"/g), 0);
 });
 
+test('detektor-kebakaran shows the arrangement, not a mark per detector, when one side is huge and the other none', () => {
+  // The product of the counts stays small while the loop over the huge side would run for ever.
+  const huge = run('detektor-kebakaran', { L: 1e308, W: 0 });
+  assert.match(huge.svg, />1\.1111111111111111e\+307×0 detektor</); // ⌈1e308 / 9⌉ across no width
+  assert.equal(count(huge.svg, /class="bar"/g), 0);
+  // A spacing of -1e-308 m: both counts infinite, one of them negative.
+  const v = { L: -1000, W: 1e308, type: 'smoke', H: 4.245963038021867, S: -1e-308, mcp: 0.5 };
+  assert.match(run('detektor-kebakaran', v).svg, />–×– detektor</);
+});
+
 // ---------------------------------------------------------------- kapasitas-jalan
 
 test('kapasitas-jalan at its defaults (4/2T)', () => {
