@@ -350,7 +350,8 @@ C({
   calc(v) {
     const s = sunAt(v);
     const up = s.alt > 0;
-    const dir = COMPASS[mod(round(s.az / 45), 8)];
+    // No direction where the azimuth is not a number (a latitude far outside ±90°).
+    const dir = COMPASS[mod(round(s.az / 45), 8)] ?? '–';
     return {
       res: [
         R('Ketinggian (altitude)', s.alt, '°', true, 1),

@@ -442,6 +442,12 @@ test('sun-position compass direction by azimuth sector', () => {
   assert.equal(dir({ lat: 30, month: 12, hour: 16 }), 'BD');
 });
 
+test('sun-position names no direction for a latitude that gives no azimuth', () => {
+  const { rows } = run('sun-position', { lat: 1e308, lon: 112.75, tz: 8, month: 9, day: 21, hour: 15 });
+  assert.ok(Number.isNaN(rows['Azimut (dari utara, searah jarum jam)']));
+  assert.equal(rows['Arah matahari'], '–');
+});
+
 test('sun-position with the sun below the horizon', () => {
   const { out, svg } = run('sun-position', { hour: 22 });
   const shadow = out.res[7];
