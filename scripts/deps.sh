@@ -8,7 +8,7 @@ APT_PACKAGES=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   googletest libgtest-dev
-  xvfb xauth webkit2gtk-driver
+  xvfb xauth webkit2gtk-driver x11-utils xdotool
   chromium
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola

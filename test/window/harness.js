@@ -38,6 +38,7 @@ export function checkTools(app = APP) {
     ['WebKitWebDriver', 'Debian package webkit2gtk-driver'],
     ['xprop', 'Debian package x11-utils'],
     ['xwininfo', 'Debian package x11-utils'],
+    ['xdotool', 'Debian package xdotool'],
   ];
   const missing = needs.filter(([tool]) => !onPath(tool)).map(([tool, from]) => `${tool} (${from})`);
   if (missing.length) throw new Error(`window tests need ${missing.join(', ')}: run scripts/deps.sh`);
@@ -231,7 +232,7 @@ class Window {
     return file;
   }
 
-  /** Runs an X11 tool (xprop, xwininfo) against this session's display. */
+  /** Runs an X11 tool (xprop, xwininfo, xdotool) against this session's display. */
   async x11(tool, ...args) {
     return (await run(tool, args, { env: this.x11Env })).stdout;
   }

@@ -150,25 +150,23 @@ describe('main window', () => {
     }
   });
 
-  test('zoom keys do not zoom, and other Ctrl keys still reach the page', async () => {
-    const ctrl = '\uE009';
-    const press = (key) => [
-      { type: 'keyDown', value: ctrl }, { type: 'keyDown', value: key },
-      { type: 'keyUp', value: key }, { type: 'keyUp', value: ctrl },
-    ];
-    const keys = ['+', '=', '-', '0', '\uE025', '\uE027'].flatMap(press); // + = - 0, keypad + and -
+  // Real X key and wheel events (xdotool), so they pass through the window's own key handling.
+  test('zoom keys and Ctrl+wheel do not zoom; other Ctrl keys still reach the page', async () => {
+    const view = 'return [innerWidth, innerHeight, visualViewport.scale, document.activeElement.id]';
     await app.exec('document.activeElement?.blur()');
-    await app.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
-    await app.cmd('POST', '/actions', {
-      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: ctrl }, { type: 'pause', duration: 200 }, { type: 'keyUp', value: ctrl }] },
-        { type: 'wheel', id: 'wheel', actions: [{ type: 'scroll', x: 700, y: 400, deltaX: 0, deltaY: -300 }, { type: 'pause', duration: 200 }] }],
-    });
-    await app.cmd('DELETE', '/actions');
+    for (const keys of ['ctrl+plus', 'ctrl+shift+equal', 'ctrl+equal', 'ctrl+minus', 'ctrl+0', 'ctrl+KP_Add',
+      'ctrl+KP_Subtract', 'ctrl+KP_0']) {
+      await app.x11('xdotool', 'key', keys);
+      await sleep(100);
+      assert.deepEqual(await app.exec(view), [1360, 860, 1, ''], keys);
+    }
+    await app.x11('xdotool', 'mousemove', '700', '400', 'keydown', 'ctrl', 'click', '--repeat', '3', '4', 'keyup', 'ctrl');
     await sleep(200);
-    assert.deepEqual(await app.exec('return [innerWidth, innerHeight, visualViewport.scale]'), [1360, 860, 1]);
+    assert.deepEqual(await app.exec(view), [1360, 860, 1, ''], 'Ctrl+wheel');
 
-    await app.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: press('k') }] });
+    await app.x11('xdotool', 'key', 'ctrl+k');
     assert.equal(await app.waitFor('document.activeElement.id'), 'q', 'Ctrl+K focuses the search box');
+    await app.exec('document.activeElement.blur()');
   });
 
   test('looks right (screenshot in test-artifacts/window-home.png)', async () => {
