@@ -211,7 +211,7 @@ class Window {
       }
       if (value) return value;
       if (Date.now() > deadline) throw new Error(`timed out waiting for ${condition}`);
-      await sleep(50);
+      await sleep(20);
     }
   }
 
