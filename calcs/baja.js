@@ -88,9 +88,10 @@ const hollow = (d) => `<path d="${d}" class="steel" fill-rule="evenodd"/>`;
 /**
  * A demand check against a capacity. A member or connection that carries nothing (or whose
  * capacity is not a number) is never adequate, not even for a zero demand, where the ratio
- * would read 0/0.
+ * would read 0/0; nor is one whose ratio is no number at all (an infinite demand, or one
+ * beyond reach of the figures), which the result shows as "–".
  */
-const carries = (demand, capacity) => capacity > 0 && demand <= capacity;
+const carries = (demand, capacity) => capacity > 0 && demand <= capacity && Number.isFinite(demand / capacity);
 
 C({
   id: 'steel-beam',
@@ -157,7 +158,7 @@ C({
       checks: [
         { label: 'Lentur Mu ≤ φMn', ...OK(carries(Mu, phiMn)) },
         { label: 'Geser Vu ≤ φVn', ...OK(carries(Vu, phiVn)) },
-        { label: `Lendutan ≤ L/${v.lim} = ${f(dLim, 1)} mm`, ...OK(delta <= dLim) },
+        { label: `Lendutan ≤ L/${v.lim} = ${f(dLim, 1)} mm`, ...OK(Number.isFinite(delta) && delta <= dLim) },
         { label: `Sayap kompak bf/2tf = ${f(lf, 1)} ≤ ${f(lpf, 1)}`, ...OK(lf <= lpf, 'KOMPAK', 'NON-KOMPAK (cek F3)') },
       ],
       steps: [
@@ -238,7 +239,7 @@ C({
       ],
       checks: [
         { label: 'Pu ≤ φPn', ...OK(carries(v.Pu, phiPn)) },
-        { label: 'KL/r ≤ 200 (disarankan)', ...OK(KLr <= 200) },
+        { label: 'KL/r ≤ 200 (disarankan)', ...OK(Number.isFinite(KLr) && KLr <= 200) },
       ],
       notes: ['Kelangsingan elemen pelat (lokal) harus non-langsing; tekuk torsi (E4) relevan untuk profil siku/T/kanal.'],
       steps: [

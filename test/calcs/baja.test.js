@@ -638,3 +638,26 @@ test('bad input in any numeric field never hangs, and no demand check passes on 
     }
   }
 });
+
+test('no verdict passes on a figure that is not finite: an infinite demand, deflection or slenderness, or a ratio past reach', () => {
+  const beam = { p: 7, fy: 240, L: 6, Lb: 3, qD: 8, qL: 6, Cb: 1.14, lim: 360 };
+  // A span of 1e308 m is infinite in mm: the deflection and its limit L/360 are both infinite.
+  const long = run('steel-beam', { ...beam, L: 1e308 });
+  assert.equal(long.out.res[5].value, Infinity);
+  assert.equal(check(long.out, 'Lendutan ≤ L/360 = – mm').ok, false);
+  // A dead load of -1e308 kN/m makes Mu and Vu minus infinity; a live load of -1e308 the deflection.
+  const lifted = run('steel-beam', { ...beam, qD: -1e308 });
+  assert.deepEqual([lifted.out.res[0].value, lifted.out.res[3].value], [-Infinity, -Infinity]);
+  assert.deepEqual(lifted.out.checks.slice(0, 2).map((c) => c.ok), [false, false]);
+  const up = run('steel-beam', { ...beam, qL: -1e308 });
+  assert.equal(up.out.res[5].value, -Infinity);
+  assert.equal(up.out.checks[2].ok, false);
+  // A column height of -1e308 m: KL/r is minus infinity.
+  const col = run('steel-column', { shape: 'pipe', p: 9, B: 150, t: 6, fy: 290, L: -1e308, K: 0.8, Pu: 600 });
+  assert.equal(col.out.res[2].value, -Infinity);
+  assert.equal(check(col.out, 'KL/r ≤ 200 (disarankan)').ok, false);
+  // A weld of 1e-300 mm carries 3,1e-299 kN: the ratio of a -1e308 kN force to it is beyond reach.
+  const weld = run('bolt-weld', { type: 'weld', a: 1e-300, Ru: -1e308 });
+  assert.equal(weld.out.res[3].value, -Infinity);
+  assert.equal(check(weld.out, 'Ru ≤ φRn').ok, false);
+});
