@@ -170,7 +170,7 @@ C({
         { label: 'FS guling ≥ 2,0', ...OK(FSo >= 2) },
         { label: 'FS geser ≥ 1,5', ...OK(FSs >= 1.5) },
         { label: `e ≤ B/6 = ${f(v.B / 6, 3)} m`, ...OK(Math.abs(e) <= v.B / 6) },
-        { label: `q maks ≤ qa = ${v.qa} kPa`, ...OK(qmax <= v.qa) },
+        { label: `q maks ≤ qa = ${v.qa} kPa`, ...OK(Number.isFinite(qmax) && qmax <= v.qa) },
       ],
       notes: ['Tekanan pasif di depan kaki diabaikan (konservatif). Sediakan drainase (weep hole + filter) agar tidak ada tekanan air di belakang dinding.'],
       steps: [

@@ -632,4 +632,10 @@ test('bad input in any field finishes and never passes a check on a number that 
   // verdicts that must not pass on a NaN or infinite demand
   assert.equal(check(run('retaining-wall', { B: 0 }).out, 'q maks ≤ qa = 150 kPa').ok, false);
   assert.deepEqual(run('footing-design', { P: 0 }).out.checks.map((c) => c.ok), [false, false, false]);
+  // A surcharge of -1e308 kPa over a base shorter than toe and stem: Pa·H/2 overflows, so Mo and
+  // then e are minus infinity, and so is q maks.
+  const suction = run('retaining-wall', { B: 0.2, q: -1e308 });
+  assert.equal(suction.rows['Momen guling Mo'], -Infinity);
+  assert.equal(suction.rows['q maks'], -Infinity);
+  assert.equal(check(suction.out, 'q maks ≤ qa = 150 kPa').ok, false);
 });
