@@ -173,7 +173,7 @@ C({
       ],
       checks: [
         { label: 'Tanjakan 150–180 mm', ...OK(r >= 150 && r <= 180) },
-        { label: 'Pijakan ≥ 280 mm', ...OK(t >= 280) },
+        { label: 'Pijakan ≥ 280 mm', ...OK(Number.isFinite(t) && t >= 280) },
         { label: 'Sudut 25°–40°', ...OK(angle >= 25 && angle <= 40) },
         { label: 'Tanjakan per lajur ≤ 16', ...OK((landing ? ceil(n / 2) : n) <= 16) },
       ],

@@ -652,4 +652,8 @@ test('bad input in any field finishes and never passes a check on a number that 
   const { out } = run('stair', { rt: 0 });
   assert.equal(check(out, 'Tanjakan 150–180 mm').ok, false);
   assert.equal(check(out, 'Tanjakan per lajur ≤ 16').ok, false);
+  // A height of -1e308 mm: one riser of -1e308 mm, so the tread 630 − 2R overflows to infinity.
+  const sunk = run('stair', { H: -1e308, rt: 175, step: 630, w: 1000, land: 0 });
+  assert.equal(sunk.rows['Lebar pijakan T'], Infinity);
+  assert.equal(check(sunk.out, 'Pijakan ≥ 280 mm').ok, false);
 });
