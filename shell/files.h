@@ -41,8 +41,9 @@ struct Reply {
 // The content type served for a file of this name, or nothing for a kind that is never embedded.
 std::optional<std::string_view> content_type_for(std::string_view path);
 
-// Answers a request for `path`, the path part of the address (its query already split off).
-// "/" means the start page. Anything not in the table is not found; nothing is read from disk.
-Reply respond(FileTable table, std::string_view path);
+// Answers a request for `address_path`, the path part of the address (query already split
+// off, percent-escapes not yet resolved). "/" means the start page. Anything not in the table
+// is not found; nothing is read from disk.
+Reply respond(FileTable table, std::string_view address_path);
 
 }  // namespace brevanta

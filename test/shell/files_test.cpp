@@ -109,9 +109,23 @@ TEST(Respond, ContentTypeFollowsTheKindOfFile) {
     }
 }
 
-TEST(Respond, RootServesTheStartPage) {
-    const Reply root = respond(brevanta::fixture_files(), "/");
-    EXPECT_EQ(root.body, read_file(fs::path(BREVANTA_FIXTURE_ROOT) / "web" / "index.html"));
+TEST(Respond, RootAndEscapedNamesServeTheirFiles) {
+    const fs::path web = fs::path(BREVANTA_FIXTURE_ROOT) / "web";
+    const struct {
+        const char* path;
+        fs::path file;
+    } cases[] = {
+        {"/", web / "index.html"},
+        {"/%69ndex.html", web / "index.html"},
+        {"/index%2Ehtml", web / "index.html"},
+        {"/index%2ehtml", web / "index.html"},
+        {"%2Fstyle.css", web / "style.css"},
+    };
+    for (const auto& c : cases) {
+        const Reply reply = respond(brevanta::fixture_files(), c.path);
+        EXPECT_EQ(reply.status, 200) << c.path;
+        EXPECT_TRUE(reply.body == read_file(c.file)) << c.path;
+    }
 }
 
 TEST(Respond, PolicyHeaderOnlyOnTheHtmlPage) {
@@ -148,7 +162,12 @@ TEST(Respond, AnythingNotInTheTableIsNotFound) {
         "/svg/svg.js",           // the folder is missing in the fixture
         "/index.htm",
         "/index.html\0"sv,       // embedded NUL
-        "/%69ndex.html",         // percent-encoded letters are not decoded
+        "/index.html%00",
+        "/%2569ndex.html",       // escapes are resolved once, not twice
+        "/index.html%",          // broken escapes
+        "/index.html%2",
+        "/%zzindex.html",
+        "/app%2F..%2Findex.html",
     };
     for (std::string_view path : paths) {
         const Reply reply = respond(brevanta::fixture_files(), path);

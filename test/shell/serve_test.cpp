@@ -162,6 +162,7 @@ TEST_F(ServeTest, AnswersEveryPathAsTheWindowDoes) {
         {"/nowhere.js", "/nowhere.js"},
         {"/app/../index.html", "/index.html"},  // dot segments go with URL parsing, as in the web view
         {"//index.html", "//index.html"},
+        {"/%69ndex.html", "/%69ndex.html"},  // percent-encoding stays, as in the web view
     };
     for (const auto& file : brevanta::interface_files()) cases.emplace_back(file.path, file.path);
 

@@ -119,11 +119,12 @@ describe('main window', () => {
       const status = (path) => fetch(path).then((r) => r.status, () => 'failed');
       const load = (path) => import(path).then(() => 'loaded', () => 'failed');
       return Promise.all([
-        status('/calcs/nowhere.js'), status('/web/index.html'), status('/index.html/'), status('/CORE/core.js'),
         load('./calcs/nowhere.js'),
+        status('/calcs/nowhere.js'), status('/web/index.html'), status('/index.html/'), status('/CORE/core.js'),
+        status('/%2569ndex.html'), status('brevanta://elsewhere/index.html'),
       ]);`);
-    for (const answer of answers.slice(0, 4)) assert.ok(answer === 404 || answer === 'failed', String(answer));
-    assert.equal(answers[4], 'failed');
+    assert.equal(answers[0], 'failed');
+    for (const answer of answers.slice(1)) assert.ok(answer === 404 || answer === 'failed', String(answer));
   });
 
   test('refuses to navigate or open windows outside the embedded files', async () => {
