@@ -101,7 +101,7 @@ C({
         R('Berat tulangan ±', steel, 'kg/m²'),
       ],
       checks: [
-        { label: 'Mu ≤ φMn', ...OK(Mu <= phiMn) },
+        { label: 'Mu ≤ φMn', ...OK(Number.isFinite(Mu) && Mu <= phiMn) },
         { label: 'Geser Vu ≤ φVc', ...OK(Vu <= phiVc) },
         // a spacing rounded down to 0 means the bars no longer fit: never a pass
         { label: `Jarak ≤ ${smax} mm`, ...OK(s > 0 && s <= smax) },
@@ -206,11 +206,11 @@ C({
         R('Lendutan akibat beban hidup', deflLL, 'mm', false, 1),
       ],
       checks: [
-        { label: 'Lentur Mu ≤ φMn', ...OK(Mu <= phiMn) },
+        { label: 'Lentur Mu ≤ φMn', ...OK(Number.isFinite(Mu) && Mu <= phiMn) },
         { label: `As ≥ As min = ${f(Asmin, 0)} mm²`, ...OK(As >= Asmin) },
         { label: 'Terkendali tarik (εt ≥ 0,005)', ...OK(et >= 0.005, 'YA', 'TRANSISI/TEKAN') },
         { label: 'Vs ≤ 0,66√fc′·b·d', ...OK(Vs <= (0.66 * sqrt(fc) * b * d) / 1000, 'OK', 'PERBESAR PENAMPANG') },
-        { label: `Lendutan LL ≤ L/360 = ${f(limLL, 1)} mm`, ...OK(deflLL <= limLL) },
+        { label: `Lendutan LL ≤ L/360 = ${f(limLL, 1)} mm`, ...OK(Number.isFinite(deflLL) && deflLL <= limLL) },
       ],
       notes: ['Lendutan jangka panjang (rangkak & susut) dapat mencapai 2–3× lendutan seketika beban tetap (λΔ = 2/(1+50ρ′)).'],
       steps: [
@@ -425,7 +425,7 @@ C({
         R('Rasio L/δ', Lmm / defl, '', false, 0),
         R('Pemanfaatan', (defl / limit) * 100, '%', false, 1),
       ],
-      checks: [{ label: cant ? `δ ≤ 2L/${v.lim}` : `δ ≤ L/${v.lim}`, ...OK(defl <= limit) }],
+      checks: [{ label: cant ? `δ ≤ 2L/${v.lim}` : `δ ≤ L/${v.lim}`, ...OK(Number.isFinite(defl) && defl <= limit) }],
       steps: [
         `EI = ${v.E} × ${v.I}×10⁴ = ${f(EI / 1e12, 3)}×10¹² N·mm²`,
         uniform ? `δ = ${f(k, 5)} × w·L⁴/EI = ${f(defl, 2)} mm` : `δ = ${f(k, 5)} × P·L³/EI = ${f(defl, 2)} mm`,

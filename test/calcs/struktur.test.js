@@ -684,3 +684,23 @@ test('bad input in any field never passes a verdict on a non-number and never ha
     }
   }
 });
+
+test('no moment or deflection verdict passes on a figure that is not finite', () => {
+  // A dead load of -1e308 kN/m²: wu = -1,2e308 and Mu = wu·3,5²/8 overflows to minus infinity.
+  const slab = run('one-way-slab', { sdl: -1e308 });
+  assert.equal(slab.rows['Momen Mu'], -Infinity);
+  assert.equal(check(slab.out, 'Mu ≤ φMn').ok, false);
+  // A beam 1e308 mm deep: its own weight, Mu and φMn are all infinite.
+  const deep = run('beam-checker', { h: 1e308 });
+  assert.deepEqual([deep.rows.Mu, deep.rows['φMn']], [Infinity, Infinity]);
+  assert.equal(check(deep.out, 'Lentur Mu ≤ φMn').ok, false);
+  // A span of 1e308 m: the live-load deflection and its limit L/360 are both infinite.
+  const long = run('beam-checker', { L: 1e308 });
+  assert.equal(long.rows['Lendutan akibat beban hidup'], Infinity);
+  assert.equal(check(long.out, 'Lendutan LL ≤ L/360 = – mm').ok, false);
+  for (const [over, defl] of [[{ case: 'ssU', L: 1e308 }, Infinity], [{ w: -1e308 }, -Infinity]]) {
+    const r = run('beam-deflection', over);
+    assert.equal(r.rows['Lendutan maksimum'], defl, JSON.stringify(over));
+    assert.equal(r.out.checks[0].ok, false, JSON.stringify(over));
+  }
+});
