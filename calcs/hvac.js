@@ -453,7 +453,7 @@ C({
         R('Debit segmen', Q, 'L/menit', false, 0),
         R('Kecepatan', vel, 'm/detik', false, 2),
       ],
-      checks: [{ label: 'Kecepatan ≤ 6 m/detik', ...OK(vel <= 6) }],
+      checks: [{ label: 'Kecepatan ≤ 6 m/detik', ...OK(Number.isFinite(vel) && vel <= 6) }],
       notes: [
         '*Bahaya ringan: pipa 4″ melayani seluruh area sistem (maks 4.831 m²). Perhitungan hidraulik penuh lebih ekonomis untuk sistem besar.',
       ],

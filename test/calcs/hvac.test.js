@@ -648,6 +648,13 @@ test('a zero, negative or huge value in any field neither hangs nor passes a che
   }
 });
 
+test('sprinkler-pipe does not pass its velocity check on an infinite velocity', () => {
+  // -1e308 heads of 57 L/min: the flow, and so the velocity, overflow to minus infinity.
+  const { out } = run('sprinkler-pipe', { n: -1e308, haz: 'LH', q: 57 });
+  assert.equal(out.res[4].value, -Infinity);
+  assert.equal(check(out, 'Kecepatan ≤ 6 m/detik').ok, false);
+});
+
 test('a grid with one side huge and the other none or negative shows its size instead of drawing forever', () => {
   // Before the fix the product of the two counts stayed under 400 while the loop over the
   // huge side ran on: each of these froze the page.
