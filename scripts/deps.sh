@@ -12,18 +12,17 @@ APT_PACKAGES=(
   chromium
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
-  nodejs npm
 )
 
 missing=()
 for p in "${APT_PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# The machine's own Node.js may stand outside the package manager; keep it when it is new enough.
-if command -v node >/dev/null && node -e 'process.exit(+process.versions.node.split(".")[0] < 20)'; then
-  missing=("${missing[@]/nodejs/}"); missing=("${missing[@]/npm/}")
+# Node.js 20 may already stand outside the package manager; Debian's nodejs and npm come only
+# when there is no node at all (they conflict with such an installation).
+if ! command -v node >/dev/null; then
+  missing+=(nodejs npm)
 fi
-read -r -a missing <<<"${missing[*]}"
 if ((${#missing[@]})); then
   echo "deps: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
@@ -32,6 +31,8 @@ if ((${#missing[@]})); then
 fi
 
 # npm packages as pinned in package-lock.json; reinstalled only when the lock file changes.
-if ! cmp -s package-lock.json node_modules/.package-lock.json 2>/dev/null; then
+stamp=node_modules/.lock-installed
+if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
   npm ci --no-audit --no-fund
+  cp package-lock.json "$stamp"
 fi
