@@ -24,6 +24,9 @@ struct Shell {
 
 std::string text(std::string_view view) { return std::string(view); }
 
+// GLib hands out NULL for absent strings; a string_view must not see it.
+std::string_view or_empty(const char* text) { return text ? text : ""; }
+
 // The application's own folder under a per-user base folder (XDG data or cache home).
 std::string app_folder(const char* base, const AppConfig& config) {
     g_autofree char* path = g_build_filename(base, text(config.app_id).c_str(), nullptr);
@@ -33,8 +36,8 @@ std::string app_folder(const char* base, const AppConfig& config) {
 // Serves one embedded file; any other host of the scheme has no files.
 void answer_request(WebKitURISchemeRequest* request, gpointer data) {
     const auto& shell = *static_cast<const Shell*>(data);
-    const bool ours = is_app_address(shell.config, webkit_uri_scheme_request_get_uri(request));
-    Reply reply = respond(ours ? shell.files : FileTable{}, webkit_uri_scheme_request_get_path(request));
+    const bool ours = is_app_address(shell.config, or_empty(webkit_uri_scheme_request_get_uri(request)));
+    Reply reply = respond(ours ? shell.files : FileTable{}, or_empty(webkit_uri_scheme_request_get_path(request)));
 
     // The stream reads the decompressed body in place; GLib frees it with the stream.
     auto body = std::make_unique<std::string>(std::move(reply.body));
@@ -59,7 +62,7 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     const auto& shell = *static_cast<const Shell*>(data);
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const auto uri = or_empty(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_app_address(shell.config, uri))
         webkit_policy_decision_use(decision);
     else
