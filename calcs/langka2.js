@@ -249,7 +249,7 @@ C({
         R('Tekanan maksimum', Pmax, 'bar', true, 2),
         R('Waktu tutup aman (≥ 10 × 2L/a)', 10 * Tc, 'detik', false, 1),
       ],
-      checks: [{ label: `Tekanan maks ≤ PN ${v.PN} bar`, ...OK(Pmax <= v.PN) }],
+      checks: [{ label: `Tekanan maks ≤ PN ${v.PN} bar`, ...OK(Number.isFinite(Pmax) && Pmax <= v.PN) }],
       notes: ['Mitigasi: katup tutup lambat, check valve non-slam, tangki udara (surge vessel), atau water hammer arrester di dekat katup solenoid.'],
       steps: [
         `a = √[(K/ρ)/(1 + K·D/(E·e))] = ${f(a, 0)} m/s`,
@@ -455,7 +455,7 @@ C({
         R('Perolehan panas', q(tUse), 'W/m', true, 1),
         R('Perolehan panas tanpa insulasi', q(0), 'W/m', false, 1),
       ],
-      checks: [{ label: 'Suhu permukaan > titik embun (tidak mengembun)', ...OK(Ts(tUse) > Tdp) }],
+      checks: [{ label: 'Suhu permukaan > titik embun (tidak mengembun)', ...OK(Number.isFinite(Ts(tUse)) && Ts(tUse) > Tdp) }],
       notes: ['Insulasi harus kedap uap (vapor barrier) dan sambungannya direkat rapat; celah kecil tetap menimbulkan kondensasi dan tetesan di plafon.'],
       steps: [
         `Titik embun pada ${v.Ta} °C, RH ${v.RH}% = ${f(Tdp, 1)} °C`,
@@ -725,7 +725,7 @@ C({
         ...greens,
       ],
       checks: [
-        { label: 'ΣY < 0,85 (simpang tidak lewat jenuh)', ...OK(SY < 0.85) },
+        { label: 'ΣY < 0,85 (simpang tidak lewat jenuh)', ...OK(Number.isFinite(SY) && SY < 0.85) },
         { label: 'Siklus 40–130 detik', ...OK(C0 >= 40 && C0 <= 130) },
       ],
       steps: [
@@ -970,8 +970,9 @@ C({
         R('Lantai baris terakhir di atas titik fokus', last.E - v.eye, 'm', false, 2),
       ],
       checks: [
-        { label: 'Kemiringan rata-rata ≤ 35°', ...OK(ang <= 35) },
-        { label: 'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong', ...OK(maxR <= 0.2, 'OK', 'BUAT ANAK TANGGA LORONG') },
+        // An infinite rise reads as a slope of ±90°: no slope to judge.
+        { label: 'Kemiringan rata-rata ≤ 35°', ...OK(Number.isFinite(rise) && ang <= 35) },
+        { label: 'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong', ...OK(Number.isFinite(maxR) && maxR <= 0.2, 'OK', 'BUAT ANAK TANGGA LORONG') },
       ],
       notes: ['Lorong dengan kemiringan > 1:8 harus dibuat bertangga dengan pijakan rata. Sediakan area kursi roda di baris yang datar dekat pintu keluar.'],
       steps: ['E(n+1) = (E(n) + C) × (D(n) + T) / D(n)', ...rowLines],

@@ -777,6 +777,29 @@ test('pmv-ppd at the extremes: the pointer stops at the ends of the scale', () =
 
 // ---------------------------------------------------------------- bad input
 
+test('a verdict fails rather than pass on an infinite figure reached from several fields at once', () => {
+  // [calculator, values, row judged, its value, verdict]
+  const cases = [
+    // A velocity of -1e308 m/s: ΔH = a·v/g and the maximum pressure are minus infinity.
+    ['water-hammer', { v: -1e308 }, 'Tekanan maksimum', -Infinity, 'Tekanan maks ≤ PN 10 bar'],
+    // A pipe 1e308 mm across at 214 °C: the film term vanishes, so the heat flow is minus
+    // infinity and the surface temperature infinite, with or without insulation.
+    ['insulasi-pipa', { Tf: 214, D: 1e308 }, 'Suhu permukaan dengan insulasi', Infinity, 'Suhu permukaan > titik embun (tidak mengembun)'],
+    // A saturation flow of -0 for phase 1: Y = 600 / -0.
+    ['webster', { s1: -0 }, 'ΣY (rasio arus kritis)', -Infinity, 'ΣY < 0,85 (simpang tidak lewat jenuh)'],
+    // A first row at the focal point (D1 = -0): the sight lines rise without end.
+    ['garis-pandang', { D1: -0 }, 'Beda tinggi lantai baris terakhir', -Infinity, 'Kemiringan rata-rata ≤ 35°'],
+    // Rows 0,4 m apart going backwards from D1 = 0: the second row's eye lies at minus infinity.
+    ['garis-pandang', { n: 2, T: -0.4, D1: 0, E1: 3.016184503417485, C: 1000, eye: 4.440099121067327 },
+      'Kenaikan per baris (maks)', -Infinity, 'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong'],
+  ];
+  for (const [id, over, row, value, label] of cases) {
+    const { out, rows } = run(id, over);
+    assert.equal(rows[row], value, `${id} ${row}`);
+    assert.equal(check(out, label).ok, false, `${id} ${label}`);
+  }
+});
+
 // The result rows (by position) each verdict judges: a passing verdict must rest on finite figures.
 const JUDGED = {
   'water-hammer': [5],
