@@ -731,7 +731,8 @@ C({
     const ah = ph - 2 * v.margin;
     const dw = (v.real * 1000) / v.sc;
     const dh = (v.real2 * 1000) / v.sc;
-    const fits = dw <= aw && dh <= ah;
+    // A length beyond reach (minus infinity on paper) fits nowhere.
+    const fits = Number.isFinite(dw) && Number.isFinite(dh) && dw <= aw && dh <= ah;
     // Margins that eat the sheet leave no scale to look for.
     const area = aw > 0 && ah > 0;
     const needed = area ? Math.max((v.real * 1000) / aw, (v.real2 * 1000) / ah) : NaN;
@@ -807,7 +808,7 @@ C({
         R('OTTV', OTTV, 'W/m²', true, 1),
         R('WWR maksimum agar ≤ 35', this.maxWwr(ottvAt, q1 + q3), '%', false, 0),
       ],
-      checks: [{ label: 'OTTV ≤ 35 W/m² (SNI 6389:2020)', ...OK(OTTV <= OTTV_MAX) }],
+      checks: [{ label: 'OTTV ≤ 35 W/m² (SNI 6389:2020)', ...OK(Number.isFinite(OTTV) && OTTV <= OTTV_MAX) }],
       notes: ['OTTV gedung adalah rata-rata tertimbang luas semua bidang dinding. Hitung tiap orientasi lalu rata-ratakan.'],
       steps: [
         'OTTV = α(1 − WWR)·Uw·TDEk + SC·WWR·SF + WWR·Uf·ΔT',

@@ -889,3 +889,14 @@ test('zero, negative and huge inputs never hang, break the drawing or pass on Na
     }
   }
 });
+
+test('the fit and OTTV verdicts fail rather than pass on a figure of minus infinity', () => {
+  // A length of -1e308 m is minus infinity in mm on paper.
+  const scale = run('drawing-scale', { real: -1e308 });
+  assert.equal(scale.rows['Panjang di kertas'], -Infinity);
+  assert.equal(check(scale.out, 'Gambar muat di kertas').ok, false);
+  // An absorptance of -1e308: the wall conduction α(1 − WWR)·Uw·TDEk, and so the OTTV, are minus infinity.
+  const ottv = run('ottv', { a: -1e308 });
+  assert.equal(ottv.rows.OTTV, -Infinity);
+  assert.equal(check(ottv.out, 'OTTV ≤ 35 W/m² (SNI 6389:2020)').ok, false);
+});
