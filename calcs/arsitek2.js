@@ -495,7 +495,7 @@ C({
         R('Kedalaman efektif cahaya (2,5 × ambang atas)', 2.5 * v.head, 'm', false, 2),
       ],
       checks: [
-        { label: 'Lebar jendela muat di dinding', ...OK(n * v.ww <= v.W - 0.3) },
+        { label: 'Lebar jendela muat di dinding', ...OK(Number.isFinite(n * v.ww) && n * v.ww <= v.W - 0.3) },
         { label: 'Kedalaman ruang ≤ 2,5 × tinggi ambang atas', ...OK(v.L <= 2.5 * v.head) },
       ],
       steps: [

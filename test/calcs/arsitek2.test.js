@@ -600,3 +600,10 @@ test('zero, negative and huge inputs never hang, break the drawing or pass on Na
     }
   }
 });
+
+test('window-opening: the wall-width verdict fails rather than pass on a width of minus infinity', () => {
+  // A room -1e308 m long: floor area, glass, unit count and total width are all minus infinity.
+  const { out, rows } = run('window-opening', { L: -1e308 });
+  assert.equal(rows['Lebar total jendela'], -Infinity);
+  assert.deepEqual(verdicts(out)[0], ['Lebar jendela muat di dinding', false, 'TIDAK MEMENUHI']);
+});
