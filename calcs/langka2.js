@@ -972,7 +972,7 @@ C({
       checks: [
         // An infinite rise reads as a slope of ±90°: no slope to judge.
         { label: 'Kemiringan rata-rata ≤ 35°', ...OK(Number.isFinite(rise) && ang <= 35) },
-        { label: 'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong', ...OK(Number.isFinite(maxR) && maxR <= 0.2, 'OK', 'BUAT ANAK TANGGA LORONG') },
+        { label: 'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong', ...OK(Number.isFinite(maxR * 1000) && maxR <= 0.2, 'OK', 'BUAT ANAK TANGGA LORONG') },
       ],
       notes: ['Lorong dengan kemiringan > 1:8 harus dibuat bertangga dengan pijakan rata. Sediakan area kursi roda di baris yang datar dekat pintu keluar.'],
       steps: ['E(n+1) = (E(n) + C) × (D(n) + T) / D(n)', ...rowLines],

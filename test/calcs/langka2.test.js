@@ -792,6 +792,9 @@ test('a verdict fails rather than pass on an infinite figure reached from severa
     // Rows 0,4 m apart going backwards from D1 = 0: the second row's eye lies at minus infinity.
     ['garis-pandang', { n: 2, T: -0.4, D1: 0, E1: 3.016184503417485, C: 1000, eye: 4.440099121067327 },
       'Kenaikan per baris (maks)', -Infinity, 'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong'],
+    // A clearance of -1e308 mm over rows 13 m apart: the riser, -4,25e305 m, is beyond reach in mm.
+    ['garis-pandang', { n: 2, T: 13, C: -1e308 }, 'Kenaikan per baris (maks)', -Infinity,
+      'Kenaikan baris ≤ 200 mm tanpa anak tangga tambahan di lorong'],
   ];
   for (const [id, over, row, value, label] of cases) {
     const { out, rows } = run(id, over);
