@@ -99,8 +99,12 @@ export async function fuzz({ files, targets = files, seed = 20240601, minSets = 
       if (m.type === 'ready' && !defs.length) {
         for (const d of m.defs) defs.push({ ...d, faults: [], odd: [], stopped: false });
       }
-      if (m.type === 'fault') defs[m.d].faults.push(...m.texts.map((text) => ({ text, set: m.set, values: m.values })));
-      if (m.type === 'suspicious') defs[m.d].odd.push(...m.texts.map((text) => ({ text, set: m.set, values: m.values })));
+      // A worker started again after a stop may report a finding its predecessor already had.
+      const add = (list) => {
+        for (const text of m.texts) if (!list.some((x) => x.text === text)) list.push({ text, set: m.set, values: m.values });
+      };
+      if (m.type === 'fault') add(defs[m.d].faults);
+      if (m.type === 'suspicious') add(defs[m.d].odd);
       if (m.type === 'def-done') Object.assign(defs[m.d], m.counts);
     };
     let start = { def: 0, set: 0 };
