@@ -9,7 +9,7 @@
 // is left behind (and end any that is, by its id).
 import { spawn, execFile } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
-import { existsSync, mkdtempSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
@@ -45,9 +45,13 @@ export function checkTools(app = APP) {
   if (!existsSync(app)) throw new Error(`${app} is missing: run scripts/build.sh`);
 }
 
-/** A fresh pair of per-user data and cache folders; pass it to launch() again to reopen with the same storage. */
+/**
+ * A fresh pair of per-user data and cache folders; pass it to launch() again to reopen with the
+ * same storage. Removed when the test process exits.
+ */
 export function freshHome() {
   const dir = mkdtempSync(join(tmpdir(), 'brevanta-window-'));
+  process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
   const home = { dir, data: join(dir, 'data'), cache: join(dir, 'cache') };
   mkdirSync(home.data);
   mkdirSync(home.cache);
