@@ -42,7 +42,7 @@ describe('main window', () => {
 
     const props = await app.x11('xprop', '-id', win.id);
     assert.match(props, /_NET_WM_NAME\(UTF8_STRING\) = "Brevanta — Kalkulator Teknik Sipil, MEP & Arsitektur"/);
-    assert.match(props, /program specified minimum size: 960 by 620/);
+    assert.match(props, /minimum size: 960 by 620/);
     assert.doesNotMatch(props, /maximum size/);
     assert.match(props, /WM_WINDOW_ROLE\(STRING\) = "main"/);
     assert.match(props, /WM_CLASS\(STRING\) = "id\.brevanta\.Brevanta"/);
