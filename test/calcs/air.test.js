@@ -1,22 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, defaults, run, check, near, assertSvg, layout, countClass, rowsNear, opts,
+  assertIdentity, assertFields, sweepBadInput, finiteMainWhilePassing,
+} from '../support/calc.js';
 
 const defs = await catalogue('air');
-
-/** The label → value rows of an outcome, checked against expected numbers (or texts). */
-function rowsNear(rows, expected, tol = 1e-9) {
-  for (const [label, want] of Object.entries(expected)) {
-    if (typeof want === 'number') near(rows[label], want, tol, label);
-    else assert.equal(rows[label], want, label);
-  }
-}
-
-/** Row layout of an outcome: label, unit, main flag and decimals. */
-const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-
-/** Counts the elements of one class in a drawing. */
-const count = (svg, cls) => svg.split(`class="${cls}"`).length - 1;
 
 // The two shared formulas, written out here from their definitions.
 const mononobe = (R24, h) => (R24 / 24) * (24 / Math.max(h, 1 / 60)) ** (2 / 3);
@@ -55,9 +44,10 @@ test('the catalogue registers its five calculators in order under air', () => {
     'partial-pipe-flow': ['Aliran Pipa Terisi Sebagian', ['Manning', 'SNI 8153:2015'],
       'Debit, kecepatan, dan rasio kedalaman d/D pada pipa bulat terisi sebagian, dengan cek kecepatan swa-bersih dan gerusan.'],
   };
+  assert.deepEqual(Object.keys(want), defs.map((d) => d.id));
+  assertIdentity(want);
   for (const d of defs) {
     assert.equal(d.cat, 'air', d.id);
-    assert.deepEqual([d.name, d.std, d.desc], want[d.id], d.id);
     assert.equal(d.tags, undefined, d.id);
     assert.equal(d.theory, undefined, d.id);
   }
@@ -107,8 +97,9 @@ test('inputs: ids, kinds, labels, units, defaults, limits and explanations in or
       ['r', 'num', 'Rasio kedalaman d/D', '', 0.6, 0.05, 1, 'Desain air limbah umumnya d/D ≤ 0,6–0,8.'],
     ],
   };
+  assert.deepEqual(Object.keys(want), defs.map((d) => d.id));
+  assertFields(want, ['id', 'type', 'label', 'unit', 'def', 'min', 'max', 'help']);
   for (const d of defs) {
-    assert.deepEqual(d.inputs.map((i) => [i.id, i.type, i.label, i.unit, i.def, i.min, i.max, i.help]), want[d.id], d.id);
     for (const i of d.inputs) {
       assert.equal(i.show, undefined, `${d.id}.${i.id}`);
       assert.equal(i.step, undefined, `${d.id}.${i.id}`);
@@ -117,7 +108,6 @@ test('inputs: ids, kinds, labels, units, defaults, limits and explanations in or
 });
 
 test('choice lists carry numbers and their shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('rational-runoff', 'C'), [
     [0.9, 'Atap & aspal (0,90)'],
     [0.75, 'Kawasan komersial padat (0,75)'],
@@ -498,7 +488,7 @@ test('pump-station drawing: wet well, rising main and the head', () => {
   assert.ok(svg.includes('<polyline points="81,150 81,40 250,40 250,20" class="pipe" fill="none"/>'));
   assert.ok(svg.includes('>Hs 8 m<'));
   assert.ok(svg.includes('<text x="160" y="34" class="sm" text-anchor="middle">TDH 10,4 m</text>'));
-  assert.deepEqual([count(svg, 'water'), count(svg, 'void'), count(svg, 'steel'), count(svg, 'soil')], [2, 1, 1, 1]);
+  assert.deepEqual([countClass(svg, 'water'), countClass(svg, 'void'), countClass(svg, 'steel'), countClass(svg, 'soil')], [2, 1, 1, 1]);
   ({ svg } = run('pump-station', { Hs: 12.5, Q: 300 }));
   assertSvg(svg, 320, 210);
   assert.ok(svg.includes('>Hs 12.5 m<'));
@@ -608,32 +598,5 @@ test('partial-pipe-flow drawing: the water segment below the surface', () => {
 // ---------------------------------------------------------------- bad input
 
 test('bad input in any field never passes a verdict on a non-number and never hangs', () => {
-  for (const d of defs) {
-    for (const input of d.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12, -1e12]) {
-        const v = { ...defaults(d), [input.id]: bad };
-        const where = `${d.id}.${input.id}=${bad}`;
-        let out;
-        try {
-          out = d.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where);
-          continue;
-        }
-        out = { res: [], checks: [], notes: [], steps: [], ...out };
-        if (out.checks.some((c) => c.ok)) {
-          for (const r of out.res.filter((row) => row.main)) {
-            if (typeof r.value === 'number') assert.ok(Number.isFinite(r.value), `${where}: ${r.label}`);
-          }
-        }
-        let svg;
-        try {
-          svg = d.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /undefined/, where);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -5, 1e12, -1e12], { judge: finiteMainWhilePassing });
 });

@@ -1,15 +1,13 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { fmt } from '../../core/core.js';
-import { catalogue, byId, defaults, run, check, near, assertSvg, verdicts, countClass } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, verdicts, countClass, countOf, opts, shownRows, mainLabels,
+  sweepBadInput,
+} from '../support/calc.js';
 
 const defs = await catalogue('arsitek');
 const { ARS } = await import('../../calcs/arsitek.js');
-
-/** Result rows as the page shows them: [label, value through fmt with the row's decimals, unit]. */
-const shown = (out) => out.res.map((r) => [r.label, fmt(r.value, r.dec), r.unit]);
-const mains = (out) => out.res.filter((r) => r.main).map((r) => r.label);
-const count = (svg, re) => (svg.match(re) || []).length;
 
 // ---------------------------------------------------------------- independent solar reference
 // The NOAA solar calculator equations (no refraction), for comparing the simpler routine.
@@ -83,7 +81,6 @@ test('input ids and defaults of every calculator, in display order', () => {
 });
 
 test('choice lists carry the values their calculations read', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('ottv', 'ori').map((o) => o[0]), [130, 113, 112, 97, 97, 176, 243, 211]);
   assert.deepEqual(opts('ottv', 'ori')[4], [97, 'Selatan (SF 97)']);
   assert.deepEqual(opts('drawing-scale', 'sc').map((o) => o[0]), [1, 5, 10, 20, 50, 100, 200, 250, 500, 1000]);
@@ -192,7 +189,7 @@ test('hhmm writes clock times with rounding to the minute', () => {
 
 test('kdb-klb at its defaults', () => {
   const { out, steps, svg } = run('kdb-klb');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas dasar maks (KDB)', '120', 'm²'],
     ['Luas lantai total maks (KLB)', '240', 'm²'],
     ['Jumlah lantai teoritis (KLB/KDB)', '2,0', 'lantai'],
@@ -202,7 +199,7 @@ test('kdb-klb at its defaults', () => {
     ['KLB rencana', '1,00', ''],
     ['KDH rencana', '22,5', '%'],
   ]);
-  assert.deepEqual(mains(out), ['Luas dasar maks (KDB)', 'Luas lantai total maks (KLB)', 'Ruang hijau minimum (KDH)']);
+  assert.deepEqual(mainLabels(out), ['Luas dasar maks (KDB)', 'Luas lantai total maks (KLB)', 'Ruang hijau minimum (KDH)']);
   assert.deepEqual(verdicts(out), [
     ['Luas dasar ≤ KDB', true, 'AMAN / OK'],
     ['Total lantai ≤ KLB', true, 'AMAN / OK'],
@@ -249,7 +246,7 @@ test('kdb-klb refuses a plot without area', () => {
 
 test('gsb at its defaults: the KDB governs', () => {
   const { out, steps, svg } = run('gsb');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas lahan', '200', 'm²'],
     ['Amplop GSB', '10,00 × 14,00', 'm'],
     ['Luas amplop GSB', '140', 'm²'],
@@ -258,7 +255,7 @@ test('gsb at its defaults: the KDB governs', () => {
     ['Pembatas', 'KDB', ''],
     ['Saran GSB depan (½ Rumija)', '4', 'm'],
   ]);
-  assert.deepEqual(mains(out), ['Luas dasar maksimum', 'Pembatas']);
+  assert.deepEqual(mainLabels(out), ['Luas dasar maksimum', 'Pembatas']);
   assert.deepEqual(verdicts(out), [['GSB depan ≥ ½ Rumija (acuan umum)', true, 'OK']]);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
@@ -304,14 +301,14 @@ test('gsb draws setbacks that swallow the plot as an empty envelope', () => {
 
 test('daylight at its defaults', () => {
   const { out, steps, svg } = run('daylight');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas seluruh permukaan dalam', '108,0', 'm²'],
     ['Daylight factor rata-rata', '2,77', '%'],
     ['Iluminansi alami rata-rata', '277', 'lux'],
     ['Rasio kaca / lantai', '16,7', '%'],
     ['Kedalaman maks agar merata', '6,9', 'm'],
   ]);
-  assert.deepEqual(mains(out), ['Daylight factor rata-rata', 'Iluminansi alami rata-rata']);
+  assert.deepEqual(mainLabels(out), ['Daylight factor rata-rata', 'Iluminansi alami rata-rata']);
   near(out.res[1].value, 224 / 81); // 4 × 0.8 × 70 / (108 × 0.75)
   near(out.res[4].value, 48 / 7); // 4 / (1/4 + 1/3)
   assert.ok(out.checks.every((c) => c.ok && c.text === 'AMAN / OK'));
@@ -361,7 +358,7 @@ test('daylight drawing follows the room over its range', () => {
 
 test('natural-ventilation at its defaults', () => {
   const { out, steps, svg } = run('natural-ventilation');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Bukaan total / luas lantai', '10,0', '%'],
     ['Luas efektif gabungan', '0,849', 'm²'],
     ['Debit ventilasi', '0,683', 'm³/detik'],
@@ -406,7 +403,7 @@ test('natural-ventilation refuses a room without floor or height', () => {
 
 test('sun-position at its defaults', () => {
   const { out, steps, svg } = run('sun-position');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Ketinggian (altitude)', '30,4', '°'],
     ['Azimut (dari utara, searah jarum jam)', '302,6', '°'],
     ['Arah matahari', 'BL', ''],
@@ -416,7 +413,7 @@ test('sun-position at its defaults', () => {
     ['Lama siang', '11,70', 'jam'],
     ['Panjang bayangan per 1 m tinggi', '1,71', 'm'],
   ]);
-  assert.deepEqual(mains(out), ['Ketinggian (altitude)', 'Azimut (dari utara, searah jarum jam)']);
+  assert.deepEqual(mainLabels(out), ['Ketinggian (altitude)', 'Azimut (dari utara, searah jarum jam)']);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
@@ -427,7 +424,7 @@ test('sun-position at its defaults', () => {
     'cos Az = (sin δ − sin α sin φ)/(cos α cos φ) → Az = 302,64°',
   ]);
   assertSvg(svg, 320, 245);
-  assert.equal(count(svg, /<polyline [^>]*class="ray"/g), 1);
+  assert.equal(countOf(svg, /<polyline [^>]*class="ray"/g), 1);
   assert.equal(countClass(svg, 'sunc'), 1);
 });
 
@@ -454,12 +451,12 @@ test('sun-position with the sun below the horizon', () => {
   assert.deepEqual([shadow.label, shadow.value, shadow.unit], ['Panjang bayangan per 1 m tinggi', 'matahari di bawah horizon', '']);
   assertSvg(svg, 320, 245);
   assert.equal(countClass(svg, 'sunc'), 0);
-  assert.equal(count(svg, /<polyline/g), 1); // the day's path is still drawn
+  assert.equal(countOf(svg, /<polyline/g), 1); // the day's path is still drawn
 
   // Polar night: no quarter-hour sample has the sun up, so there is no path at all.
   const night = run('sun-position', { lat: -70, hour: 12 });
   assertSvg(night.svg, 320, 245);
-  assert.equal(count(night.svg, /<polyline/g), 0);
+  assert.equal(countOf(night.svg, /<polyline/g), 0);
   assert.equal(night.rows['Lama siang'], 0);
 });
 
@@ -473,7 +470,7 @@ test('sun-position drawing over the input range', () => {
 
 test('sun-shading at its defaults: west window in the afternoon', () => {
   const { out, steps, svg } = run('sun-shading');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Altitude matahari', '30,4', '°'],
     ['Azimut matahari', '302,6', '°'],
     ['Status', 'Matahari mengenai muka jendela', ''],
@@ -482,7 +479,7 @@ test('sun-shading at its defaults: west window in the afternoon', () => {
     ['Kedalaman overstek perlu', '2,16', 'm'],
     ['Alternatif: sirip vertikal (1 sisi)', '0,77', 'm'],
   ]);
-  assert.deepEqual(mains(out), ['Status', 'Kedalaman overstek perlu']);
+  assert.deepEqual(mainLabels(out), ['Status', 'Kedalaman overstek perlu']);
   // Consistency of the three figures: oh = Hw / tan VSA, fin = Ww · tan HSA.
   near(out.res[5].value, 1.5 / Math.tan(rd(out.res[4].value)));
   near(out.res[6].value, 1.2 * Math.tan(rd(out.res[3].value)));
@@ -530,7 +527,7 @@ test('sun-shading drawing over the input range', () => {
 
 test('reverberation at its defaults', () => {
   const { out, steps, svg } = run('reverberation');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Volume', '600', 'm³'],
     ['Total penyerapan A', '28,0', 'm² Sabin'],
     ['Waktu dengung RT60', '3,45', 'detik'],
@@ -539,7 +536,7 @@ test('reverberation at its defaults', () => {
     ['Tambahan penyerap', '133,0', 'm² Sabin'],
     ['≈ panel akustik α 0,8', '166,3', 'm²'],
   ]);
-  assert.deepEqual(mains(out), ['Waktu dengung RT60', 'Tambahan penyerap']);
+  assert.deepEqual(mainLabels(out), ['Waktu dengung RT60', 'Tambahan penyerap']);
   assert.deepEqual(verdicts(out), [['RT dalam ±20% target', false, 'TIDAK MEMENUHI']]);
   assert.deepEqual(steps, [
     'V = 600 m³',
@@ -575,7 +572,7 @@ test('reverberation with absorbent finishes', () => {
 
 test('space-program at its defaults', () => {
   const { out, steps, svg } = run('space-program');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas ruang utama', '500', 'm²'],
     ['Servis & penunjang', '75', 'm²'],
     ['Sirkulasi', '172,5', 'm²'],
@@ -584,7 +581,7 @@ test('space-program at its defaults', () => {
     ['Efisiensi (utama / kotor)', '66,9', '%'],
   ]);
   near(out.res[4].value, 373.75);
-  assert.deepEqual(mains(out), ['Luas kotor total', 'Per lantai']);
+  assert.deepEqual(mainLabels(out), ['Luas kotor total', 'Per lantai']);
   assert.deepEqual(steps, [
     'Utama = 50 × 10 = 500,0 m²',
     'Servis = 15% × utama = 75,0 m²',
@@ -610,14 +607,14 @@ test('space-program for hotel rooms', () => {
 
 test('building-efficiency at its defaults', () => {
   const { out, steps, svg } = run('building-efficiency');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas bersih (NLA)', '1.130', 'm²'],
     ['Efisiensi', '75,3', '%'],
     ['Porsi core', '14,7', '%'],
     ['Porsi sirkulasi', '7,3', '%'],
     ['Load factor (GFA/NLA)', '1,327', ''],
   ]);
-  assert.deepEqual(mains(out), ['Luas bersih (NLA)', 'Efisiensi']);
+  assert.deepEqual(mainLabels(out), ['Luas bersih (NLA)', 'Efisiensi']);
   assert.deepEqual(verdicts(out), [['Efisiensi dalam rentang 75–85%', true, 'WAJAR']]);
   assert.deepEqual(steps, ['NLA = 1500 − 220 − 110 − 40 = 1.130,0 m²', 'Efisiensi = NLA / GFA = 75,3%']);
   assertSvg(svg, 320, 210);
@@ -655,7 +652,7 @@ test('building-efficiency with the whole floor taken by core and corridors', () 
 
 test('sanitary-fixtures for an office of 60 men and 60 women', () => {
   const { out, steps, svg } = run('sanitary-fixtures');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Kloset pria', '2', 'buah'],
     ['Urinal pria', '1', 'buah'],
     ['Wastafel pria', '2', 'buah'],
@@ -664,7 +661,7 @@ test('sanitary-fixtures for an office of 60 men and 60 women', () => {
     ['Kloset difabel (min.)', '1', 'unit per lantai'],
     ['Total alat plambing', '10', 'buah'],
   ]);
-  assert.deepEqual(mains(out), ['Kloset pria', 'Urinal pria', 'Kloset wanita']);
+  assert.deepEqual(mainLabels(out), ['Kloset pria', 'Urinal pria', 'Kloset wanita']);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(steps, [
     'Kantor: kloset 1/25 untuk 50 pertama, lalu 1/50; wastafel 1/40 untuk 80 pertama, lalu 1/80',
@@ -673,7 +670,7 @@ test('sanitary-fixtures for an office of 60 men and 60 women', () => {
   ]);
   assertSvg(svg, 320, 130);
   // 2 + 1 + 3 boxes, the cursor running on from group to group.
-  assert.equal(count(svg, /width="26" height="40"/g), 6);
+  assert.equal(countOf(svg, /width="26" height="40"/g), 6);
   assert.match(svg, /<rect x="80" y="50" width="26" height="40" class="air"\/>/);
   assert.match(svg, /<rect x="170" y="50" width="26" height="40" class="hl"\/>/);
 });
@@ -711,14 +708,14 @@ test('sanitary-fixtures draws at most eight boxes per group', () => {
 
 test('drawing-scale at its defaults', () => {
   const { out, steps, svg } = run('drawing-scale');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Panjang di kertas', '240,0', 'mm'],
     ['Lebar di kertas', '150,0', 'mm'],
     ['Area gambar tersedia', '340 × 217', 'mm'],
     ['Skala terbesar yang muat', '1:75', ''],
     ['1 cm di kertas =', '1,00', 'm nyata'],
   ]);
-  assert.deepEqual(mains(out), ['Panjang di kertas', 'Lebar di kertas', 'Skala terbesar yang muat']);
+  assert.deepEqual(mainLabels(out), ['Panjang di kertas', 'Lebar di kertas', 'Skala terbesar yang muat']);
   assert.deepEqual(verdicts(out), [['Gambar muat di kertas', true, 'AMAN / OK']]);
   assert.deepEqual(steps, [
     'Ukuran kertas = nyata / skala = 24000 / 100 = 240,0 mm',
@@ -775,14 +772,14 @@ test('drawing-scale drawing over the papers and sizes', () => {
 
 test('ottv at its defaults: a west wall with 40 % glass', () => {
   const { out, steps, svg } = run('ottv');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Konduksi dinding', '10,1', 'W/m²'],
     ['Radiasi melalui kaca', '54,4', 'W/m²'],
     ['Konduksi kaca', '11,6', 'W/m²'],
     ['OTTV', '76,1', 'W/m²'],
     ['WWR maksimum agar ≤ 35', '12', '%'],
   ]);
-  assert.deepEqual(mains(out), ['OTTV']);
+  assert.deepEqual(mainLabels(out), ['OTTV']);
   // OTTV(x) = 16.8(1 − x) + 136.08x + 29x, equal to 35 at x = 18.2 / 148.28.
   near(out.res[4].value, (18.2 / 148.28) * 100, 1e-9);
   assert.deepEqual(verdicts(out), [['OTTV ≤ 35 W/m² (SNI 6389:2020)', false, 'TIDAK MEMENUHI']]);
@@ -821,7 +818,7 @@ test('ottv facade drawing over the window ratio', () => {
 
 test('parking-demand at its defaults: 5000 m² of offices', () => {
   const { out, steps, svg } = run('parking-demand');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['SRP mobil', '75', 'SRP'],
     ['SRP motor', '225', 'SRP'],
     ['SRP disabilitas (2%)', '2', 'SRP'],
@@ -829,7 +826,7 @@ test('parking-demand at its defaults: 5000 m² of offices', () => {
     ['Luas parkir motor (2 m²/SRP)', '450', 'm²'],
     ['Luas parkir total', '2.700', 'm²'],
   ]);
-  assert.deepEqual(mains(out), ['SRP mobil', 'SRP motor', 'Luas parkir total']);
+  assert.deepEqual(mainLabels(out), ['SRP mobil', 'SRP motor', 'Luas parkir total']);
   assert.deepEqual(steps, ['Mobil = 5000 / 100 × 1.5 = 75 SRP', 'Motor = 75 × 3 = 225 SRP', 'Luas = 75 × 30 + 225 × 2 = 2.700 m²']);
   assertSvg(svg, 320, 180);
   assert.equal(countClass(svg, 'solid top'), 24);
@@ -863,31 +860,7 @@ test('parking-demand per unit functions and whole counts', () => {
 // ---------------------------------------------------------------- bad input
 
 test('zero, negative and huge inputs never hang, break the drawing or pass on NaN', () => {
-  for (const def of defs) {
-    for (const field of def.inputs.filter((i) => i.type === 'num')) {
-      for (const x of [0, -1, -1e6, 1e9, 1e300]) {
-        const v = { ...defaults(def), [field.id]: x };
-        const at = `${def.id} ${field.id}=${x}`;
-        let raw;
-        try {
-          raw = def.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message, at);
-          continue;
-        }
-        const out = { res: raw.res || [], checks: raw.checks || [], notes: raw.notes || [], steps: raw.steps || [] };
-        for (const c of out.checks) assert.equal(typeof c.ok, 'boolean', at);
-        for (const s of out.steps) assert.equal(typeof s, 'string', at);
-        let svg;
-        try {
-          svg = def.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /NaN|undefined|Infinity/, at);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], { clean: /NaN|undefined|Infinity/ });
 });
 
 test('the fit and OTTV verdicts fail rather than pass on a figure of minus infinity', () => {

@@ -1,14 +1,13 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { fmt } from '../../core/core.js';
-import { catalogue, byId, defaults, run, near, assertSvg, verdicts, countClass } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, near, assertSvg, verdicts, countClass, opts, shownRows, mainLabels, sweepBadInput,
+} from '../support/calc.js';
 
 await catalogue('arsitek'); // registers first: the shadow calculator uses its solar bundle
 const defs = await catalogue('arsitek2');
 
-/** Result rows as the page shows them: [label, value through fmt with the row's decimals, unit]. */
-const shown = (out) => out.res.map((r) => [r.label, fmt(r.value, r.dec), r.unit]);
-const mains = (out) => out.res.filter((r) => r.main).map((r) => r.label);
 const rd = (d) => (d * Math.PI) / 180;
 
 test('registers the seven practice and permit calculators in order, each with search tags', () => {
@@ -58,7 +57,6 @@ test('input ids and defaults of every calculator, in display order', () => {
 });
 
 test('choice lists carry the values their calculations read', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('retribusi-pbg', 'fn').map((o) => o[0]), ['0.15', '0.17', '0.5', '0.7', '0.3', '0', '0.6', '0.8', '1']);
   assert.deepEqual(opts('retribusi-pbg', 'fn')[5], ['0', 'Keagamaan (0 — tidak dipungut)']);
   assert.deepEqual(opts('retribusi-pbg', 'Ibg').map((o) => o[0]), [1, 0.225, 0.325, 0.325, 0.225, 0.15]);
@@ -73,7 +71,7 @@ test('choice lists carry the values their calculations read', () => {
 
 test('retribusi-pbg at its defaults: a two-storey house', () => {
   const { out, steps, svg } = run('retribusi-pbg');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas total lantai LLt', '150', 'm²'],
     ['Koefisien ketinggian', '1,090', ''],
     ['Σ(bobot × indeks parameter)', '1,245', ''],
@@ -83,7 +81,7 @@ test('retribusi-pbg at its defaults: a two-storey house', () => {
     ['TOTAL RETRIBUSI PBG', 'Rp 650.824', ''],
     ['Rata-rata per m²', 'Rp 4.339', '/m²'],
   ]);
-  assert.deepEqual(mains(out), ['Retribusi bangunan gedung', 'TOTAL RETRIBUSI PBG']);
+  assert.deepEqual(mainLabels(out), ['Retribusi bangunan gedung', 'TOTAL RETRIBUSI PBG']);
   near(out.res[3].value, 0.17 * 1.245);
   assert.deepEqual(out.checks, []);
   assert.equal(out.notes.length, 2);
@@ -186,7 +184,7 @@ const docs = (steps) => steps.map((s) => s.replace(/^Dokumen \d+: /, ''));
 
 test('klasifikasi-pbg at its defaults: a simple two-storey house', () => {
   const { out, steps, svg } = run('klasifikasi-pbg');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Klasifikasi ketinggian', 'Rendah (≤ 4 lantai)', ''],
     ['Klasifikasi kompleksitas (indikatif)', 'Sederhana', ''],
     ['Penilai dokumen', 'TPT (Tim Penilai Teknis) Dinas', ''],
@@ -195,7 +193,7 @@ test('klasifikasi-pbg at its defaults: a simple two-storey house', () => {
     ['KDB rencana tapak', '45,0', '% (estimasi)'],
     ['KLB rencana', '0,90', ''],
   ]);
-  assert.deepEqual(mains(out), ['Klasifikasi ketinggian', 'Klasifikasi kompleksitas (indikatif)', 'Masa berlaku SLF']);
+  assert.deepEqual(mainLabels(out), ['Klasifikasi ketinggian', 'Klasifikasi kompleksitas (indikatif)', 'Masa berlaku SLF']);
   assert.deepEqual(out.notes, [
     'Hasil bersifat panduan awal. Persyaratan pasti mengikuti SIMBG dan Perda kabupaten/kota (cek juga KKPR).',
     'SLF wajib dimohonkan setelah bangunan selesai dan sebelum dimanfaatkan. Untuk bangunan selain rumah tinggal, SLF diperpanjang tiap 5 tahun dengan pemeriksaan keandalan bangunan.',
@@ -278,7 +276,7 @@ test('klasifikasi-pbg classes and document conditions', () => {
 
 test('fee-arsitek at its defaults: the full scope', () => {
   const { out, steps, svg } = run('fee-arsitek');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Nilai biaya konstruksi', 'Rp 1.500.000.000', ''],
     ['Imbalan jasa penuh (100%)', 'Rp 90.000.000', ''],
     ['Porsi lingkup dipilih', '100', '%'],
@@ -287,7 +285,7 @@ test('fee-arsitek at its defaults: the full scope', () => {
     ['Total tagihan', 'Rp 99.900.000', ''],
     ['Imbalan per m²', 'Rp 360.000', '/m²'],
   ]);
-  assert.deepEqual(mains(out), ['Imbalan sesuai lingkup', 'Total tagihan']);
+  assert.deepEqual(mainLabels(out), ['Imbalan sesuai lingkup', 'Total tagihan']);
   assert.equal(out.notes.length, 1);
   assert.deepEqual(steps, [
     'Nilai konstruksi = 250 m² × Rp 6.000.000 = Rp 1.500.000.000',
@@ -330,7 +328,7 @@ test('fee-arsitek partial scopes bill their share of the full fee', () => {
 
 test('building-shadow at its defaults: Surabaya, 21 December, 9.00, neighbour to the west', () => {
   const { out, steps, svg } = run('building-shadow');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Altitude matahari', '51,0', '°'],
     ['Arah bayangan (azimut)', '299', '°'],
     ['Panjang bayangan', '9,7', 'm'],
@@ -338,7 +336,7 @@ test('building-shadow at its defaults: Surabaya, 21 December, 9.00, neighbour to
     ['Bayangan menutupi tetangga pada jam ini?', 'YA', ''],
     ['Rentang jam tetangga terbayangi', '06.00 – 09.30', ''],
   ]);
-  assert.deepEqual(mains(out), ['Panjang bayangan', 'Bayangan menutupi tetangga pada jam ini?']);
+  assert.deepEqual(mainLabels(out), ['Panjang bayangan', 'Bayangan menutupi tetangga pada jam ini?']);
   near(out.res[2].value, 12 / Math.tan(rd(out.res[0].value)));
   near(out.res[3].value, out.res[2].value * Math.cos(rd(out.res[1].value - 270)));
   assert.equal(out.notes.length, 1);
@@ -410,7 +408,7 @@ test('building-shadow drawing over the input range', () => {
 
 test('biopori at its defaults', () => {
   const { out, steps, svg } = run('biopori');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Volume hujan per jam', '7.500', 'liter/jam'],
     ['Jumlah lubang biopori', '42', 'lubang'],
     ['Jarak antar lubang (di area hijau)', '0,98', 'm'],
@@ -418,7 +416,7 @@ test('biopori at its defaults', () => {
     ['Kompos per tahun (±3 L/lubang/2 mgg)', '3.276', 'liter'],
   ]);
   near(out.res[2].value, Math.sqrt(40 / 42));
-  assert.deepEqual(mains(out), ['Jumlah lubang biopori']);
+  assert.deepEqual(mainLabels(out), ['Jumlah lubang biopori']);
   assert.deepEqual(verdicts(out), [
     ['Ruang hijau ≥ KDH (40 m²)', true, 'AMAN / OK'],
     ['Jarak lubang ≥ 0,5 m', true, 'OK'],
@@ -464,7 +462,7 @@ test('biopori refuses a hole that soaks up nothing', () => {
 
 test('window-opening at its defaults', () => {
   const { out, steps, svg } = run('window-opening');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Luas lantai', '14', 'm²'],
     ['Luas kaca minimum', '1,40', 'm²'],
     ['Luas ventilasi minimum', '0,700', 'm²'],
@@ -472,7 +470,7 @@ test('window-opening at its defaults', () => {
     ['Lebar total jendela', '1,60', 'm'],
     ['Kedalaman efektif cahaya (2,5 × ambang atas)', '5,50', 'm'],
   ]);
-  assert.deepEqual(mains(out), ['Luas kaca minimum', 'Luas ventilasi minimum', 'Jumlah unit jendela']);
+  assert.deepEqual(mainLabels(out), ['Luas kaca minimum', 'Luas ventilasi minimum', 'Jumlah unit jendela']);
   assert.deepEqual(verdicts(out), [
     ['Lebar jendela muat di dinding', true, 'AMAN / OK'],
     ['Kedalaman ruang ≤ 2,5 × tinggi ambang atas', true, 'AMAN / OK'],
@@ -529,7 +527,7 @@ test('window-opening refuses windows without glass', () => {
 
 test('site-plan-perumahan at its defaults', () => {
   const { out, steps, svg } = run('site-plan-perumahan');
-  assert.deepEqual(shown(out), [
+  assert.deepEqual(shownRows(out), [
     ['Lahan efektif (kavling)', '12.000', 'm²'],
     ['Lahan kavling hunian', '10.800', 'm²'],
     ['Jumlah kavling hunian', '110', 'unit'],
@@ -539,7 +537,7 @@ test('site-plan-perumahan at its defaults', () => {
     ['Fasum/fasos & utilitas lain', '1.600', 'm²'],
     ['Lahan komersial', '1.200', 'm²'],
   ]);
-  assert.deepEqual(mains(out), ['Jumlah kavling hunian', 'Kepadatan']);
+  assert.deepEqual(mainLabels(out), ['Jumlah kavling hunian', 'Kepadatan']);
   assert.deepEqual(verdicts(out), [
     ['RTH + jalan ≤ PSU', true, 'AMAN / OK'],
     ['PSU ≥ 30%', true, 'OK'],
@@ -574,31 +572,7 @@ test('site-plan-perumahan shares and checks', () => {
 // ---------------------------------------------------------------- bad input
 
 test('zero, negative and huge inputs never hang, break the drawing or pass on NaN', () => {
-  for (const def of defs) {
-    for (const field of def.inputs.filter((i) => i.type === 'num')) {
-      for (const x of [0, -1, -1e6, 1e9, 1e300]) {
-        const v = { ...defaults(def), [field.id]: x };
-        const at = `${def.id} ${field.id}=${x}`;
-        let raw;
-        try {
-          raw = def.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message, at);
-          continue;
-        }
-        const out = { res: raw.res || [], checks: raw.checks || [], notes: raw.notes || [], steps: raw.steps || [] };
-        for (const c of out.checks) assert.equal(typeof c.ok, 'boolean', at);
-        for (const s of out.steps) assert.equal(typeof s, 'string', at);
-        let svg;
-        try {
-          svg = def.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /NaN|undefined|Infinity/, at);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], { clean: /NaN|undefined|Infinity/ });
 });
 
 test('window-opening: the wall-width verdict fails rather than pass on a width of minus infinity', () => {

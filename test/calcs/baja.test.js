@@ -3,7 +3,10 @@
 // the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, shownIds, countOf, opts,
+  assertIdentity, assertFields, sweepBadInput, PASS, FAIL,
+} from '../support/calc.js';
 import { CALCS } from '../../core/core.js';
 import { SV } from '../../svg/svg.js';
 
@@ -11,13 +14,6 @@ await catalogue('beton'); // the steel file loads second
 const defs = await catalogue('baja');
 const { STEEL } = await import('../../calcs/baja.js');
 
-const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-const values = (out) => out.res.map((r) => r.value);
-const verdicts = (out) => out.checks.map((c) => [c.label, c.ok, c.text]);
-const shown = (def, v) => def.inputs.filter((i) => !i.show || i.show(v)).map((i) => i.id);
-const countOf = (svg, text) => svg.split(text).length - 1;
-const PASS = 'AMAN / OK';
-const FAIL = 'TIDAK MEMENUHI';
 
 test('registers the five steel calculators right after the concrete ones, all under baja', () => {
   assert.deepEqual(defs.map((d) => d.id), ['steel-beam', 'steel-column', 'bolt-weld', 'steel-weight', 'section-properties']);
@@ -43,16 +39,10 @@ test('names, standards and descriptions', () => {
     ['section-properties', 'Momen Inersia & Properti Penampang', ['Mekanika teknik'],
       'Luas, momen inersia, modulus elastis dan plastis, serta jari-jari girasi untuk persegi, kotak, lingkaran, pipa, dan profil I.'],
   ];
-  for (const [id, name, std, desc] of table) {
-    const d = byId(id);
-    assert.equal(d.name, name);
-    assert.deepEqual(d.std, std);
-    assert.equal(d.desc, desc);
-  }
+  assertIdentity(table);
 });
 
 test('input fields: ids, kinds, labels, units, defaults and limits in order', () => {
-  const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step];
   const table = {
     'steel-beam': [
       ['p', 'sel', 'Profil', undefined, 4], ['fy', 'sel', 'Mutu baja', undefined, 240],
@@ -86,14 +76,10 @@ test('input fields: ids, kinds, labels, units, defaults and limits in order', ()
       ['tw', 'num', 'Tebal badan tw', 'mm', 8, 0.5],
     ],
   };
-  for (const [id, rows] of Object.entries(table)) {
-    const pad = (r) => [...r, ...Array(8 - r.length).fill(undefined)];
-    assert.deepEqual(byId(id).inputs.map(field), rows.map(pad), id);
-  }
+  assertFields(table);
 });
 
 test('choice options carry their values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   const fyOpts = [[240, 'BJ 37 (fy 240 MPa)'], [250, 'ASTM A36 (fy 250 MPa)'], [290, 'BJ 50 (fy 290 MPa)'], [345, 'A992 / BJ 55 (fy 345 MPa)']];
   assert.deepEqual(opts('steel-beam', 'fy'), fyOpts);
   assert.deepEqual(opts('steel-column', 'fy'), fyOpts);
@@ -140,7 +126,7 @@ test('fields show and hide with the choices that govern them', () => {
   ];
   for (const [id, over, ids] of cases) {
     const def = byId(id);
-    assert.deepEqual(shown(def, { ...defaults(def), ...over }), ids, `${id} ${JSON.stringify(over)}`);
+    assert.deepEqual(shownIds(def, { ...defaults(def), ...over }), ids, `${id} ${JSON.stringify(over)}`);
   }
 });
 
@@ -616,27 +602,15 @@ test('bad input in any numeric field never hangs, and no demand check passes on 
   };
   // each demand verdict and the ratio row that reads its demand over its capacity
   const demand = { 'steel-beam': [0, 2], 'steel-column': [0, 6], 'bolt-weld': [0, null] };
-  for (const def of defs) {
-    for (const base of choices[def.id] || [{}]) {
-      for (const input of def.inputs.filter((i) => i.type === 'num')) {
-        for (const x of [0, -1, -1e6, 1e9, 1e300]) {
-          let r;
-          try {
-            r = run(def.id, { ...base, [input.id]: x });
-          } catch {
-            continue; // a failing calculation shows its error note; the page stays usable
-          }
-          assert.equal(typeof r.svg, 'string');
-          const pair = demand[def.id];
-          if (!pair) continue;
-          const ratioRow = pair[1] ?? r.out.res.findIndex((row) => row.label === 'Rasio Ru/φRn');
-          if (!Number.isFinite(r.out.res[ratioRow].value)) {
-            assert.equal(r.out.checks[pair[0]].ok, false, `${def.id} ${JSON.stringify(base)} ${input.id} = ${x}`);
-          }
-        }
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], {
+    branches: choices,
+    judge({ def, out, where }) {
+      const pair = demand[def.id];
+      if (!pair) return;
+      const ratioRow = pair[1] ?? out.res.findIndex((row) => row.label === 'Rasio Ru/φRn');
+      if (!Number.isFinite(out.res[ratioRow].value)) assert.equal(out.checks[pair[0]].ok, false, where);
+    },
+  });
 });
 
 test('no verdict passes on a figure that is not finite: an infinite demand, deflection or slenderness, or a ratio past reach', () => {

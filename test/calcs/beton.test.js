@@ -2,18 +2,13 @@
 // against hand-worked figures, the worked steps, the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, near, assertSvg, layout, values, shownIds, countClass, opts,
+  assertIdentity, assertFields, sweepBadInput,
+} from '../support/calc.js';
 import { CALCS } from '../../core/core.js';
 
 const defs = await catalogue('beton');
-
-/** The result rows as [label, value, unit, main, dec] for exact comparison of the row layout. */
-const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-const values = (out) => out.res.map((r) => r.value);
-/** Ids of the fields shown for the values v. */
-const shown = (def, v) => def.inputs.filter((i) => !i.show || i.show(v)).map((i) => i.id);
-/** How many elements of a class a drawing holds. */
-const countClass = (svg, cls) => (svg.match(new RegExp(`class="${cls}"`, 'g')) || []).length;
 
 test('registers the nine concrete calculators first, in order, all under beton', () => {
   assert.deepEqual(defs.map((d) => d.id), [
@@ -52,16 +47,10 @@ test('names, standards and descriptions', () => {
     ['wire-mesh', 'Kebutuhan Wiremesh', ['SNI 2847:2019'],
       'Jumlah lembar wiremesh M4–M12 dengan overlap, berat per lembar, berat total, dan kawat bendrat.'],
   ];
-  for (const [id, name, std, desc] of table) {
-    const d = byId(id);
-    assert.equal(d.name, name);
-    assert.deepEqual(d.std, std);
-    assert.equal(d.desc, desc);
-  }
+  assertIdentity(table);
 });
 
 test('input fields: ids, kinds, labels, units, defaults and limits in order', () => {
-  const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step];
   const table = {
     'concrete-volume': [
       ['shape', 'sel', 'Bentuk elemen', undefined, 'box'],
@@ -115,14 +104,10 @@ test('input fields: ids, kinds, labels, units, defaults and limits in order', ()
       ['ov', 'num', 'Overlap sambungan', 'mm', 300, 0],
     ],
   };
-  for (const [id, rows] of Object.entries(table)) {
-    const pad = (r) => [...r, ...Array(8 - r.length).fill(undefined)];
-    assert.deepEqual(byId(id).inputs.map(field), rows.map(pad), id);
-  }
+  assertFields(table);
 });
 
 test('choice options carry their values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   const grades = ['K-100', 'K-125', 'K-150', 'K-175', 'K-200', 'K-225', 'K-250', 'K-275', 'K-300', 'K-325', 'K-350'].map((k) => [k, k]);
   assert.deepEqual(opts('concrete-volume', 'shape'), [['box', 'Persegi (pelat / balok / fondasi)'], ['cyl', 'Bundar (kolom / tiang / silinder)']]);
   assert.deepEqual(opts('concrete-volume', 'grade'), grades);
@@ -168,7 +153,7 @@ test('fields show and hide with the choices that govern them', () => {
   ];
   for (const [id, over, ids] of cases) {
     const def = byId(id);
-    assert.deepEqual(shown(def, { ...defaults(def), ...over }), ids, `${id} ${JSON.stringify(over)}`);
+    assert.deepEqual(shownIds(def, { ...defaults(def), ...over }), ids, `${id} ${JSON.stringify(over)}`);
   }
 });
 
@@ -687,18 +672,5 @@ test('wire-mesh: a huge area or a near-total overlap draws a bounded number of s
 });
 
 test('bad input in any numeric field never hangs and leaves no verdict passing', () => {
-  for (const def of defs) {
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const x of [0, -1, -1e6, 1e9, 1e300]) {
-        let r;
-        try {
-          r = run(def.id, { [input.id]: x });
-        } catch {
-          continue; // a failing calculation shows its error note; the page stays usable
-        }
-        assert.equal(typeof r.svg, 'string');
-        assert.deepEqual(r.out.checks, [], `${def.id}.${input.id} = ${x}`);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], { judge: ({ out, where }) => assert.deepEqual(out.checks, [], where) });
 });

@@ -1,33 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, verdicts, rowsNear, elements, texts, fieldOf, opts,
+  assertIdentity, fieldCodes, sweepBadInput, PASS, FAIL,
+} from '../support/calc.js';
 
 const defs = await catalogue('geo');
-
-/** The label → value rows of an outcome, checked against expected numbers (or texts). */
-function rowsNear(rows, expected, tol = 1e-9) {
-  for (const [label, want] of Object.entries(expected)) {
-    if (typeof want === 'number') near(rows[label], want, tol, label);
-    else assert.equal(rows[label], want, label);
-  }
-}
-
-/** [label, unit, main, dec] of every result row, in order. */
-const shape = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-
-/** The verdicts as "label: ok". */
-const verdicts = (out) => out.checks.map((c) => `${c.label}: ${c.ok}`);
-
-/** The numeric attributes of every element `tag` of class `cls`, in drawing order. */
-function elements(svg, tag, cls) {
-  return [...svg.matchAll(new RegExp(`<${tag} ([^>]*)class="${cls}"[^>]*>`, 'g'))].map((m) =>
-    Object.fromEntries([...m[0].matchAll(/([\w-]+)="([^"]*)"/g)].map(([, k, val]) => [k, Number(val)])));
-}
-
-/** The text contents of a drawing, in order. */
-const texts = (svg) => [...svg.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
-
-const viewBox = (svg) => svg.match(/viewBox="0 0 ([^ ]+) ([^"]+)"/).slice(1).map(Number);
 
 test('the catalogue registers its seven calculators in order under geo', () => {
   assert.deepEqual(defs.map((d) => d.id), [
@@ -59,12 +37,7 @@ test('identity: names, standards and descriptions', () => {
     'basement-uplift': ['Gaya Angkat Basemen / Tangki (Flotasi)', ['SNI 8460:2017'],
       'Pemeriksaan basemen, GWT, atau tangki terpendam terhadap gaya angkat air tanah dan kebutuhan pemberat.'],
   };
-  for (const [id, [name, std, desc]] of Object.entries(want)) {
-    const d = byId(id);
-    assert.equal(d.name, name, id);
-    assert.deepEqual(d.std, std, id);
-    assert.equal(d.desc, desc, id);
-  }
+  assertIdentity(want);
   assert.equal(byId('bearing-capacity').theory,
     '<p>Persamaan Terzaghi: <code>qu = c·Nc·sc + q·Nq + ½γ·B·Nγ·sγ</code>. Suku pertama dari kohesi, kedua dari beban tanah di atas dasar fondasi (overburden), ketiga dari berat tanah di bawah fondasi.</p>');
 });
@@ -79,26 +52,17 @@ test('inputs: ids, kinds, units, defaults and limits in order', () => {
     settlement: 'H:num:m:4:0.1 e0:num::1.1:0.1 Cc:num::0.35:0 Cs:num::0.05:0 s0:num:kPa:60:1 sp:num:kPa:60:1 ds:num:kPa:40:0 cv:num:m²/tahun:2:0.01 drain:sel::2',
     'basement-uplift': 'L:num:m:10:0.5 W:num:m:8:0.5 hw:num:m:3:0 G:num:kN:3000:0 S:num:kN:0:0 FS:num::1.1:1',
   };
-  for (const [id, fields] of Object.entries(want)) {
-    const got = byId(id).inputs.map((i) => {
-      let s = `${i.id}:${i.type}:${i.unit ?? ''}:${i.def}`;
-      if (i.type === 'num') s += `:${i.min}${i.max !== undefined ? '-' + i.max : ''}${i.step !== undefined ? '/' + i.step : ''}`;
-      return s;
-    }).join(' ');
-    assert.equal(got, fields, id);
-  }
+  for (const [id, fields] of Object.entries(want)) assert.equal(fieldCodes(id), fields, id);
   // every field carries its label and explanation
   for (const d of defs) for (const i of d.inputs) assert.ok(i.label && i.help, `${d.id}.${i.id}`);
-  const field = (id, input) => byId(id).inputs.find((i) => i.id === input);
-  assert.equal(field('bearing-capacity', 'phi').label, 'Sudut geser dalam φ');
-  assert.equal(field('bearing-capacity', 'g').help, 'Umumnya 16–20 kN/m³. Gunakan γ′ (≈ γ − 9,81) bila di bawah muka air tanah.');
-  assert.equal(field('settlement', 's0').label, 'Tegangan efektif awal σ′₀ (tengah lapisan)');
-  assert.equal(field('settlement', 'e0').label, 'Angka pori awal e₀');
-  assert.equal(field('footing-design', 'fc').label, 'Mutu beton fc′');
+  assert.equal(fieldOf('bearing-capacity', 'phi').label, 'Sudut geser dalam φ');
+  assert.equal(fieldOf('bearing-capacity', 'g').help, 'Umumnya 16–20 kN/m³. Gunakan γ′ (≈ γ − 9,81) bila di bawah muka air tanah.');
+  assert.equal(fieldOf('settlement', 's0').label, 'Tegangan efektif awal σ′₀ (tengah lapisan)');
+  assert.equal(fieldOf('settlement', 'e0').label, 'Angka pori awal e₀');
+  assert.equal(fieldOf('footing-design', 'fc').label, 'Mutu beton fc′');
 });
 
 test('choice lists: values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('bearing-capacity', 'shape'),
     [['strip', 'Menerus (lajur)'], ['square', 'Bujur sangkar'], ['circle', 'Lingkaran']]);
   assert.deepEqual(opts('pile-capacity', 'soil'), [['sand', 'Pasir (data N-SPT)'], ['clay', 'Lempung (data cu)']]);
@@ -132,7 +96,7 @@ test('bearing-capacity at the defaults: square footing, φ = 28°', () => {
   near(out.res[5].value, 3.764, 1e-3);
   near(out.res[6].value, (qu / 3) * 2.25);
   near(out.res[6].value, 830.84, 1e-4);
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Nc', '', false, 2], ['Nq', '', false, 2], ['Nγ', '', false, 2], ['qu ultimit', 'kPa', false, undefined],
     ['qa izin', 'kPa', true, undefined], ['qa izin', 'kg/cm²', false, 2], ['Beban kolom izin', 'kN', true, undefined],
   ]);
@@ -208,14 +172,15 @@ test('retaining-wall at the defaults: sliding fails, the rest passes', () => {
   near(rows['q maks'], (178.04 / 2.6) * (1 + (6 * e) / 2.6));
   near(rows['q maks'], 110.81, 1e-4);
   near(rows['q min'], 26.14, 1e-4);
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Ka', '', false, 3], ['Gaya aktif Pa', 'kN/m', false, undefined], ['Momen guling Mo', 'kN·m/m', false, undefined],
     ['Berat total ΣW', 'kN/m', false, undefined], ['Momen penahan Mr', 'kN·m/m', false, undefined],
     ['FS guling', '', true, 2], ['FS geser', '', true, 2], ['Eksentrisitas e', 'm', false, 3],
     ['q maks', 'kPa', false, undefined], ['q min', 'kPa', false, undefined],
   ]);
   assert.deepEqual(verdicts(out), [
-    'FS guling ≥ 2,0: true', 'FS geser ≥ 1,5: false', 'e ≤ B/6 = 0,433 m: true', 'q maks ≤ qa = 150 kPa: true',
+    ['FS guling ≥ 2,0', true, PASS], ['FS geser ≥ 1,5', false, FAIL], ['e ≤ B/6 = 0,433 m', true, PASS],
+    ['q maks ≤ qa = 150 kPa', true, PASS],
   ]);
   assert.equal(check(out, 'FS geser ≥ 1,5').text, 'TIDAK MEMENUHI');
   assert.equal(check(out, 'FS guling ≥ 2,0').text, 'AMAN / OK');
@@ -296,7 +261,7 @@ test('septic-tank at the defaults: the minimum length governs', () => {
     'Volume cairan': 1, 'Volume lumpur': 0.6, 'Volume efektif total': 1.6, 'Panjang dalam': 1.5, 'Lebar dalam': 0.8,
     'Tinggi total (+jagaan 0,3 m)': 1.8, 'Ruang 1 (⅔ L)': 1, 'Ruang 2 (⅓ L)': 0.5,
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Volume cairan', 'm³', false, undefined], ['Volume lumpur', 'm³', false, undefined],
     ['Volume efektif total', 'm³', true, undefined], ['Panjang dalam', 'm', true, undefined],
     ['Lebar dalam', 'm', true, undefined], ['Tinggi total (+jagaan 0,3 m)', 'm', false, undefined],
@@ -348,7 +313,7 @@ test('pile-capacity at the defaults: driven square pile in sand, tip capped at 4
     'Daya dukung ultimit Qu': 1512, 'Daya dukung izin Qa': 604.8, Qa: 604.8 / 9.81,
   });
   near(rows.Qa, 61.65, 1e-4);
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Luas ujung Ap', 'm²', false, 4], ['Luas selimut As', 'm²', false, undefined],
     ['Tahanan ujung Qp', 'kN', false, undefined], ['Tahanan selimut Qs', 'kN', false, undefined],
     ['Daya dukung ultimit Qu', 'kN', false, undefined], ['Daya dukung izin Qa', 'kN', true, undefined],
@@ -424,14 +389,14 @@ test('footing-design at the defaults: 1.80 m square, minimum steel, all checks p
     'Vu pons': qu * (3.24 - 0.559 ** 2), 'φVc pons': 0.75 * 0.33 * 5 * 2236 * 259 / 1000,
     Mu: qu * 1.8 * 0.75 ** 2 / 2, 'As perlu': 0.0018 * 1800 * 350, 'Tulangan tiap arah': '6 D16 @ 330',
   }, 1e-9);
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['qa netto', 'kPa', false, undefined], ['Ukuran telapak B × B', 'm', true, undefined],
     ['Tekanan ultimit qu', 'kPa', false, undefined], ['d efektif', 'mm', false, 0],
     ['Vu satu arah', 'kN', false, undefined], ['φVc satu arah', 'kN', false, undefined],
     ['Vu pons', 'kN', false, undefined], ['φVc pons', 'kN', false, undefined], ['Mu', 'kN·m', false, undefined],
     ['As perlu', 'mm²', false, 0], ['Tulangan tiap arah', 'mm', true, undefined],
   ]);
-  assert.deepEqual(verdicts(out), ['Geser satu arah: true', 'Geser pons (dua arah): true', 'Jarak tulangan ≤ 450 mm: true']);
+  assert.deepEqual(verdicts(out), [['Geser satu arah', true, PASS], ['Geser pons (dua arah)', true, PASS], ['Jarak tulangan ≤ 450 mm', true, PASS]]);
   assert.deepEqual(steps, [
     'qn = qa − γ·Df ≈ 150 − 20×1.2 = 126,0 kPa',
     'B = √(P/qn) = √(400/126,0) = 1,782 → 1,80 m',
@@ -507,7 +472,7 @@ test('settlement at the defaults: normally consolidated, two-way drainage', () =
     'Waktu U = 50%': 0.197 * 4 / 2, 'Waktu U = 90%': 0.848 * 4 / 2,
   });
   near(rows['Penurunan konsolidasi Sc'], 147.9, 1e-3);
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Penurunan konsolidasi Sc', 'mm', true, 0], ['σ′₁ akhir', 'kPa', false, undefined],
     ['Panjang drainase Hdr', 'm', false, undefined], ['Waktu U = 50%', 'tahun', false, undefined],
     ['Waktu U = 90%', 'tahun', true, undefined],
@@ -567,12 +532,12 @@ test('basement-uplift at the defaults: heavy enough, no ballast', () => {
     'Gaya angkat U': 2354.4, 'Berat penahan': 3000, 'FS terhadap angkat': 3000 / 2354.4,
     'Tambahan pemberat perlu': 0, '≈ tebal beton tambahan': 0,
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Gaya angkat U', 'kN', false, undefined], ['Berat penahan', 'kN', false, undefined],
     ['FS terhadap angkat', '', true, 2], ['Tambahan pemberat perlu', 'kN', true, undefined],
     ['≈ tebal beton tambahan', 'm', false, 3],
   ]);
-  assert.deepEqual(verdicts(out), ['FS ≥ 1.1: true']);
+  assert.deepEqual(verdicts(out), [['FS ≥ 1.1', true, PASS]]);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
     'U = γw × A × hw = 9,81 × 10 × 8 × 3 = 2.354 kN',
@@ -585,7 +550,7 @@ test('basement-uplift: a light structure needs ballast; no water means no uplift
   let r = run('basement-uplift', { G: 1000, S: 200, FS: 1.25 });
   // 1.25 · 2354.4 − 1200 = 1743 kN over 24 · 80
   rowsNear(r.rows, { 'Tambahan pemberat perlu': 1743, '≈ tebal beton tambahan': 1743 / 1920, 'FS terhadap angkat': 1200 / 2354.4 });
-  assert.deepEqual(verdicts(r.out), ['FS ≥ 1.25: false']);
+  assert.deepEqual(verdicts(r.out), [['FS ≥ 1.25', false, FAIL]]);
   r = run('basement-uplift', { hw: 0 });
   assert.equal(r.rows['Gaya angkat U'], 0);
   assert.equal(Number.isFinite(r.rows['FS terhadap angkat']), false);
@@ -606,29 +571,11 @@ test('basement-uplift drawing: fixed layout labelled with hw', () => {
 // ---------------------------------------------------------------- bad input
 
 test('bad input in any field finishes and never passes a check on a number that is not one', () => {
-  for (const def of defs) {
-    const base = defaults(def);
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const x of [0, -1, 1e9]) {
-        const v = { ...base, [input.id]: x };
-        let out;
-        try {
-          out = def.calc(v);
-        } catch {
-          continue; // the page shows the error note
-        }
-        for (const c of out.checks || []) {
-          assert.equal(typeof c.ok, 'boolean');
-          assert.equal(c.text, c.ok ? 'AMAN / OK' : 'TIDAK MEMENUHI');
-        }
-        try {
-          def.svg(v, { res: [], checks: [], notes: [], steps: [], ...out });
-        } catch {
-          // the page shows its placeholder
-        }
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, 1e9], {
+    judge({ out, where }) {
+      for (const c of out.checks) assert.equal(c.text, c.ok ? PASS : FAIL, `${where}: ${c.label}`);
+    },
+  });
   // verdicts that must not pass on a NaN or infinite demand
   assert.equal(check(run('retaining-wall', { B: 0 }).out, 'q maks ≤ qa = 150 kPa').ok, false);
   assert.deepEqual(run('footing-design', { P: 0 }).out.checks.map((c) => c.ok), [false, false, false]);

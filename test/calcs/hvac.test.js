@@ -1,28 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, run, check, near, assertSvg, defaults } from '../support/calc.js';
+import {
+  catalogue, byId, run, check, near, assertSvg, defaults, expectRows, countOf, sweepBadInput,
+} from '../support/calc.js';
 
 const defs = await catalogue('hvac');
 
-/**
- * Compares the result rows with [label, value, unit, main, dec] entries; numbers within a
- * relative 1e-6 (the expected values are worked out by hand to 7 significant digits or more).
- */
-function expectRows(out, expected) {
-  assert.deepEqual(
-    out.res.map((r) => [r.label, r.unit, r.main, r.dec]),
-    expected.map(([label, , unit, main, dec]) => [label, unit, main, dec]),
-  );
-  expected.forEach(([label, value], i) => {
-    if (typeof value === 'number') near(out.res[i].value, value, 1e-6, label);
-    else assert.equal(out.res[i].value, value, label);
-  });
-}
-
 /** Height of the room-plan canvas for an L × W room: the plan fits 230 × 140, plus 60. */
 const roomCanvas = (L, W) => W * Math.min(230 / L, 140 / W) + 60;
-
-const count = (svg, re) => (svg.match(re) || []).length;
 
 test('the catalogue registers eleven hvac calculators in order', () => {
   assert.deepEqual(
@@ -259,18 +244,18 @@ test('sprinkler-count uses each hazard row and its hose allowance', () => {
 test('sprinkler-count draws every head and one branch line per row, or only the count above 400 heads', () => {
   const small = run('sprinkler-count');
   assertSvg(small.svg, 320, roomCanvas(30, 20));
-  assert.equal(count(small.svg, /class="bar"/g), 35);
-  assert.equal(count(small.svg, /class="pipe"/g), 5);
+  assert.equal(countOf(small.svg, /class="bar"/g), 35);
+  assert.equal(countOf(small.svg, /class="pipe"/g), 5);
 
   // 100 × 100 m at 4,58 m: 22 × 22 = 484 heads.
   const big = run('sprinkler-count', { L: 100, W: 100 });
   assertSvg(big.svg, 320, roomCanvas(100, 100));
   assert.match(big.svg, />22×22 head</);
-  assert.equal(count(big.svg, /class="bar"/g), 0);
+  assert.equal(countOf(big.svg, /class="bar"/g), 0);
 
   // 20 × 20 = 400 heads is still drawn.
   const edge = run('sprinkler-count', { haz: 'HH', L: 60, W: 60 });
-  assert.equal(count(edge.svg, /class="bar"/g), 400);
+  assert.equal(countOf(edge.svg, /class="bar"/g), 400);
 
   for (const over of [{ L: 1, W: 1 }, { L: 200, W: 2 }, { L: 1e6, W: 1e6 }]) {
     assertSvg(run('sprinkler-count', over).svg, 320, roomCanvas(over.L, over.W));
@@ -336,7 +321,7 @@ test('sprinkler-pipe draws up to twelve drops with the pipe size', () => {
   for (const [n, drops] of [[1, 1], [8, 8], [12, 12], [50, 12]]) {
     const { svg } = run('sprinkler-pipe', { n });
     assertSvg(svg, 320, 130);
-    assert.equal(count(svg, /class="bar"/g), drops, `n ${n}`);
+    assert.equal(countOf(svg, /class="bar"/g), drops, `n ${n}`);
     assert.ok(svg.includes(`>${n} head<`));
   }
   const one = run('sprinkler-pipe', { n: 1 }).svg;
@@ -474,8 +459,8 @@ test('egress draws one exit door per required exit', () => {
   for (const [A, ne] of [[1200, 2], [46 * 501, 3], [46 * 1001, 4]]) {
     const { svg } = run('egress', { A, olf: A === 1200 ? 9.3 : 46 });
     assertSvg(svg, 320, 195);
-    assert.equal(count(svg, />EXIT</g), ne);
-    assert.equal(count(svg, /class="hl2"/g), ne);
+    assert.equal(countOf(svg, />EXIT</g), ne);
+    assert.equal(countOf(svg, /class="hl2"/g), ne);
   }
   assert.match(run('egress').svg, />130 orang</);
 });
@@ -507,12 +492,12 @@ test('apar at its defaults and when the area governs', () => {
 test('apar draws one extinguisher per grid cell, and only the grid size when it is huge', () => {
   const { svg } = run('apar');
   assertSvg(svg, 320, roomCanvas(40, 25));
-  assert.equal(count(svg, /class="bad"/g), 6);
+  assert.equal(countOf(svg, /class="bad"/g), 6);
   for (const [L, W] of [[1, 1], [120, 10], [5, 300]]) assertSvg(run('apar', { L, W }).svg, 320, roomCanvas(L, W));
 
   const huge = run('apar', { L: 1e7, W: 1e7 });
   assertSvg(huge.svg, 320, roomCanvas(1e7, 1e7));
-  assert.equal(count(huge.svg, /class="bad"/g), 0);
+  assert.equal(countOf(huge.svg, /class="bad"/g), 0);
   assert.match(huge.svg, />666667×666667 APAR</);
 });
 
@@ -549,7 +534,7 @@ test('fresh-air splits the space key and reports 0 per person for an empty room'
   const sp = byId('fresh-air').inputs[0];
   assert.equal(sp.options.filter((o) => o[0] === '2.5|0.3').length, 3);
   assertSvg(run('fresh-air').svg, 320, 160);
-  assert.equal(count(run('fresh-air').svg, /class="person"/g), 4);
+  assert.equal(countOf(run('fresh-air').svg, /class="person"/g), 4);
 });
 
 // ---------------------------------------------------------------- chiller
@@ -580,11 +565,11 @@ test('chiller rounds each unit up to tens of TR and draws at most four', () => {
   const three = run('chiller', { n: 3 });
   assert.equal(three.rows['Kapasitas per chiller (+10%)'], 80);
   assertSvg(three.svg, 320, 170);
-  assert.equal(count(three.svg, /class="steel"/g), 3);
-  assert.equal(count(three.svg, />80 TR</g), 3);
+  assert.equal(countOf(three.svg, /class="steel"/g), 3);
+  assert.equal(countOf(three.svg, />80 TR</g), 3);
 
   const six = run('chiller', { n: 6 });
-  assert.equal(count(six.svg, /class="steel"/g), 4);
+  assert.equal(countOf(six.svg, /class="steel"/g), 4);
   // A hospital of 20.000 m² with one chiller: 4.600 kW, over a thousand TR in one unit.
   const one = run('chiller', { A: 20000, load: 230, n: 1, div: 1 });
   near(one.rows['Kapasitas per chiller (+10%)'], 1440); // 4.600/3,517 × 1,1 = 1438,7
@@ -623,29 +608,15 @@ test('stair-pressurization: more open doors than doors turns the leakage negativ
 // ---------------------------------------------------------------- bad input
 
 test('a zero, negative or huge value in any field neither hangs nor passes a check on a non-finite figure', () => {
-  for (const def of defs) {
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12, 1e300]) {
-        const v = { ...defaults(def), [input.id]: bad };
-        let out;
-        try {
-          out = def.calc(v);
-        } catch {
-          continue; // the page shows the error note
-        }
-        // The velocity check is the one verdict here that judges a figure (the sprinkler
-        // layout verdict is a reminder that always passes).
-        if (def.id === 'sprinkler-pipe' && out.checks[0].ok) {
-          assert.ok(Number.isFinite(out.res[4].value), `sprinkler-pipe ${input.id}=${bad}: passes on velocity ${out.res[4].value}`);
-        }
-        try {
-          def.svg(v, { res: out.res, checks: out.checks || [], notes: out.notes || [], steps: out.steps || [] });
-        } catch {
-          // the page shows its placeholder
-        }
+  sweepBadInput(defs, [0, -5, 1e12, 1e300], {
+    judge({ def, out, where }) {
+      // The velocity check is the one verdict here that judges a figure (the sprinkler
+      // layout verdict is a reminder that always passes).
+      if (def.id === 'sprinkler-pipe' && out.checks[0].ok) {
+        assert.ok(Number.isFinite(out.res[4].value), `${where}: passes on velocity ${out.res[4].value}`);
       }
-    }
-  }
+    },
+  });
 });
 
 test('sprinkler-pipe does not pass its velocity check on an infinite velocity', () => {
@@ -667,7 +638,7 @@ test('a grid with one side huge and the other none or negative shows its size in
   ]) {
     const { svg } = run(id, over);
     assert.match(svg, label, `${id} ${JSON.stringify(over)}`);
-    assert.equal(count(svg, /class="(bar|bad|pipe)"/g), 0);
+    assert.equal(countOf(svg, /class="(bar|bad|pipe)"/g), 0);
   }
 });
 

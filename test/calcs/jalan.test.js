@@ -1,22 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, countClass, rowsNear, opts,
+  assertIdentity, assertFields, sweepBadInput, finiteMainWhilePassing,
+} from '../support/calc.js';
 
 const defs = await catalogue('jalan');
-
-/** The label → value rows of an outcome, checked against expected numbers (or texts). */
-function rowsNear(rows, expected, tol = 1e-9) {
-  for (const [label, want] of Object.entries(expected)) {
-    if (typeof want === 'number') near(rows[label], want, tol, label);
-    else assert.equal(rows[label], want, label);
-  }
-}
-
-/** Counts the elements of one class in a drawing. */
-const count = (svg, cls) => svg.split(`class="${cls}"`).length - 1;
-
-/** Row layout of an outcome: label, unit, main flag and decimals. */
-const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
 
 /** The root of the pavement design equation by a bisection of its own, far past double precision. */
 function designSN({ z = -1.282, S0 = 0.45, dpsi = 1.9, cbr = 6, W18 = 5 } = {}) {
@@ -48,9 +37,10 @@ test('the catalogue registers its five calculators in order under jalan', () => 
     parking: ['Tata Letak & Kapasitas Parkir', ['Pedoman Dirjen Hubdat 1996'],
       'Jumlah satuan ruang parkir (SRP) mobil dari ukuran lahan dan sudut parkir, lebar modul, dan luas lahan per mobil.'],
   };
+  assert.deepEqual(Object.keys(want), defs.map((d) => d.id));
+  assertIdentity(want);
   for (const d of defs) {
     assert.equal(d.cat, 'jalan', d.id);
-    assert.deepEqual([d.name, d.std, d.desc], want[d.id], d.id);
     assert.equal(d.tags, undefined, d.id);
     assert.equal(d.theory, undefined, d.id);
   }
@@ -104,10 +94,9 @@ test('inputs: ids, kinds, labels, units, defaults and limits in order, none hidd
       ['lev', 'num', 'Jumlah lantai parkir', 'lantai', 1, 1, undefined, 1],
     ],
   };
-  for (const d of defs) {
-    assert.deepEqual(d.inputs.map((i) => [i.id, i.type, i.label, i.unit, i.def, i.min, i.max, i.step]), want[d.id], d.id);
-    for (const i of d.inputs) assert.equal(i.show, undefined, `${d.id}.${i.id}`);
-  }
+  assert.deepEqual(Object.keys(want), defs.map((d) => d.id));
+  assertFields(want);
+  for (const d of defs) for (const i of d.inputs) assert.equal(i.show, undefined, `${d.id}.${i.id}`);
 });
 
 test('explanations of the fields', () => {
@@ -160,7 +149,6 @@ test('explanations of the fields', () => {
 });
 
 test('choice lists carry their values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('esal', 'DL'), [
     [1, '1 lajur per arah (100%)'], [0.8, '2 lajur per arah (80%)'], [0.6, '3 lajur per arah (60%)'], [0.5, '4 lajur per arah (50%)'],
   ]);
@@ -377,7 +365,7 @@ test('flexible-pavement drawing: the layer stack fills 150 units and follows the
   near(h[1], 150 * 20 / 64);
   near(h[2], 150 * 35 / 64);
   assert.equal(h[3], 25);
-  assert.deepEqual([count(svg, 'steel'), count(svg, 'stone'), count(svg, 'soilL'), count(svg, 'soil')], [1, 1, 1, 1]);
+  assert.deepEqual([countClass(svg, 'steel'), countClass(svg, 'stone'), countClass(svg, 'soilL'), countClass(svg, 'soil')], [1, 1, 1, 1]);
   // no subbase: a zero-height layer, still 210 high
   ({ svg } = run('flexible-pavement', { W18: 0.1, cbr: 20, D2: 37.5 }));
   assertSvg(svg, 320, 210);
@@ -504,7 +492,7 @@ test('horizontal-curve drawing: a fixed-radius arc opened by the angle', () => {
   near(Number(delta[1]), PIy + 20);
   assert.ok(svg.includes('<text x="85" y="190" class="sm" text-anchor="middle">R = 200 m</text>'));
   assert.ok(svg.includes('<text x="160" y="240" class="sm" text-anchor="middle">O</text>'));
-  assert.deepEqual([count(svg, 'dash'), count(svg, 'thick'), count(svg, 'ln')], [2, 3, 2]);
+  assert.deepEqual([countClass(svg, 'dash'), countClass(svg, 'thick'), countClass(svg, 'ln')], [2, 3, 2]);
   // the approach tangent runs 60 units back along the tangent at p0
   const tan0 = svg.match(/<line x1="([^"]*)" y1="([^"]*)" x2="[^"]*" y2="[^"]*" class="thick"\/>/);
   near(Number(tan0[1]), p0[0] - 60 * Math.cos(h));
@@ -627,7 +615,7 @@ test('vertical-curve drawing: PVC, PVI and PVT from the length and grades', () =
   assert.ok(svg.includes('>L = 75 m<'));
   assert.ok(svg.includes('<text x="60" y="30" class="sm" text-anchor="start">g1 = 4%   g2 = -3%</text>'));
   for (const s of ['>PVI<', '>PVC<', '>PVT<']) assert.ok(svg.includes(s), s);
-  assert.deepEqual([count(svg, 'thick'), count(svg, 'dash')], [3, 2]);
+  assert.deepEqual([countClass(svg, 'thick'), countClass(svg, 'dash')], [3, 2]);
   for (const over of [{ V: 20 }, { V: 120, g1: -6, g2: 6 }, { g1: 12, g2: -12, V: 1e4 }, { g1: 0.1, g2: 0 }]) {
     assertSvg(run('vertical-curve', over).svg, 320, 190);
   }
@@ -732,7 +720,7 @@ test('parking: sizes or floors of zero or less stop with a message', () => {
 test('parking drawing: the lot scaled into 260 × 160 with its stalls', () => {
   let { svg } = run('parking');
   assertSvg(svg, 320, 210); // 60 × 40 m at 4 units a metre
-  assert.equal(count(svg, 'solid top'), 96);
+  assert.equal(countClass(svg, 'solid top'), 96);
   assert.ok(svg.includes('<rect x="40" y="15" width="240" height="160" class="steel"/>'));
   assert.ok(svg.includes('>60 m<'));
   // stall rows: 5 m deep, a 6 m aisle after every even row
@@ -744,41 +732,14 @@ test('parking drawing: the lot scaled into 260 × 160 with its stalls', () => {
   // many rows and stalls: at most 20 rows of 60 are drawn
   ({ svg } = run('parking', { L: 1000, W: 500 }));
   assertSvg(svg, 320, 500 * 0.26 + 50);
-  assert.equal(count(svg, 'solid top'), 20 * 60);
+  assert.equal(countClass(svg, 'solid top'), 20 * 60);
   ({ svg } = run('parking', { W: 5, L: 5 }));
   assertSvg(svg, 320, 210);
-  assert.equal(count(svg, 'solid top'), 0);
+  assert.equal(countClass(svg, 'solid top'), 0);
 });
 
 // ---------------------------------------------------------------- bad input
 
 test('bad input in any field never passes a verdict on a non-number and never hangs', () => {
-  for (const d of defs) {
-    for (const input of d.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12, -1e12]) {
-        const v = { ...defaults(d), [input.id]: bad };
-        const where = `${d.id}.${input.id}=${bad}`;
-        let out;
-        try {
-          out = d.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where);
-          continue;
-        }
-        out = { res: [], checks: [], notes: [], steps: [], ...out };
-        if (out.checks.some((c) => c.ok)) {
-          for (const r of out.res.filter((row) => row.main)) {
-            if (typeof r.value === 'number') assert.ok(Number.isFinite(r.value), `${where}: ${r.label}`);
-          }
-        }
-        let svg;
-        try {
-          svg = d.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /undefined/, where);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -5, 1e12, -1e12], { judge: finiteMainWhilePassing });
 });

@@ -2,14 +2,16 @@
 // hand-worked figures, the worked steps, the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, countClass } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, countClass, opts,
+  assertIdentity, assertFields, sweepBadInput,
+} from '../support/calc.js';
 import { CALCS } from '../../core/core.js';
 
 // The steel file loads before this one in the application and publishes the section library.
 const steel = await catalogue('baja');
 const defs = await catalogue('langka1');
 
-const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
 /** The markup of every drawn element of class `cls` (the fill patterns left out), in drawing order. */
 const elements = (svg, cls) => svg.split('</defs>')[1].match(new RegExp(`<[a-z]+ [^>]*class="${cls}"[^>]*>`, 'g')) || [];
 /** The [x, y] points of a polygon's or polyline's markup. */
@@ -65,14 +67,8 @@ test('names, standards and descriptions', () => {
     ['story-drift', 'Simpangan Antar Lantai (Story Drift)', ['SNI 1726:2019 Ps. 7.8.6 & 7.12'],
       'Simpangan antar lantai desain dari simpangan elastis hasil analisis, faktor pembesaran Cd, dan faktor keutamaan, dibandingkan simpangan izin per kategori risiko.'],
   ];
-  for (const [id, name, std, desc] of table) {
-    const d = byId(id);
-    assert.deepEqual([d.name, d.std, d.desc], [name, std, desc], id);
-  }
+  assertIdentity(table);
 });
-
-/** [id, kind, label, unit, default, min, max, explanation] of a field; choices have no unit. */
-const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.help];
 
 const FIELDS = {
   'umur-kuat-beton': [
@@ -198,7 +194,7 @@ const FIELDS = {
 
 test('input fields: ids, kinds, labels, units, defaults, limits and explanations in order', () => {
   assert.deepEqual(Object.keys(FIELDS), defs.map((d) => d.id));
-  for (const [id, rows] of Object.entries(FIELDS)) assert.deepEqual(byId(id).inputs.map(field), rows, id);
+  assertFields(FIELDS, ['id', 'type', 'label', 'unit', 'def', 'min', 'max', 'help']);
 });
 
 test('only the waterproofing coat fields come and go, with the kind of waterproofing', () => {
@@ -1272,37 +1268,21 @@ const CANVAS = {
 const BRANCHES = { waterproofing: [{ t: 'cem' }, { t: 'mem' }] };
 
 test('bad input in any numeric field never hangs, never passes a check on a figure that is not a number, and draws cleanly', () => {
-  const errorOutcome = { res: [], checks: [], notes: ['Terjadi kesalahan hitung: x'], steps: [] };
-  for (const def of defs) {
-    for (const base of BRANCHES[def.id] || [{}]) {
-      for (const input of def.inputs.filter((i) => i.type === 'num')) {
-        for (const x of [0, -1, -1e6, 1e9, 1e300]) {
-          const over = { ...base, [input.id]: x };
-          const tag = `${def.id} ${JSON.stringify(over)}`;
-          let r;
-          try {
-            r = run(def.id, over);
-          } catch (err) {
-            assert.ok(err instanceof Error && err.message, tag);
-            // the page still asks for the drawing with the error outcome: it draws or shows its placeholder
-            let svg;
-            try {
-              svg = def.svg({ ...defaults(def), ...over }, errorOutcome);
-            } catch {
-              continue;
-            }
-            assert.doesNotMatch(svg, /NaN|undefined/, tag);
-            continue;
-          }
-          const broken = r.out.res.some((row) => typeof row.value === 'number' && !Number.isFinite(row.value));
-          if (broken) assert.ok(r.out.checks.every((c) => !c.ok), `${tag} passes a check beside a figure that is not a number`);
-          for (const row of r.out.res) assert.notEqual(row.value, undefined, tag);
-          const texts = [...r.steps, ...r.out.res.map((row) => row.label + row.unit), ...r.out.checks.map((c) => c.label)];
-          for (const line of texts) assert.doesNotMatch(line, /NaN|Infinity|undefined/, tag);
-          const [w, h] = CANVAS[def.id];
-          assertSvg(r.svg, w, typeof h === 'function' ? h(r.v) : h);
-        }
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], {
+    branches: BRANCHES,
+    // the page still draws with the error outcome after a refusal: a drawing or its placeholder
+    clean: /NaN|undefined/,
+    mustDraw: true,
+    judge({ out, where }) {
+      const broken = out.res.some((row) => typeof row.value === 'number' && !Number.isFinite(row.value));
+      if (broken) assert.ok(out.checks.every((c) => !c.ok), `${where} passes a check beside a figure that is not a number`);
+      for (const row of out.res) assert.notEqual(row.value, undefined, where);
+      const lines = [...out.steps, ...out.res.map((row) => row.label + row.unit), ...out.checks.map((c) => c.label)];
+      for (const line of lines) assert.doesNotMatch(line, /NaN|Infinity|undefined/, where);
+    },
+    drawing(svg, { def, v }) {
+      const [w, h] = CANVAS[def.id];
+      assertSvg(svg, w, typeof h === 'function' ? h(v) : h);
+    },
+  });
 });

@@ -1,25 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, run, check, near, assertSvg, defaults } from '../support/calc.js';
+import {
+  catalogue, byId, run, check, near, assertSvg, defaults, expectRows, countOf, sweepBadInput,
+} from '../support/calc.js';
 
 const defs = await catalogue('langka2');
 
-/**
- * Compares the result rows with [label, value, unit, main, dec] entries; numbers within a
- * relative 1e-6 (the expected values are worked out by hand to 7 significant digits or more).
- */
-function expectRows(out, expected) {
-  assert.deepEqual(
-    out.res.map((r) => [r.label, r.unit, r.main, r.dec]),
-    expected.map(([label, , unit, main, dec]) => [label, unit, main, dec]),
-  );
-  expected.forEach(([label, value], i) => {
-    if (typeof value === 'number') near(out.res[i].value, value, 1e-6, label);
-    else assert.equal(out.res[i].value, value, label);
-  });
-}
-
-const count = (svg, re) => (svg.match(re) || []).length;
 const verdict = (label, ok, text) => ({ label, ok, text });
 
 test('the set registers thirteen calculators in order, each in its own category', () => {
@@ -236,7 +222,7 @@ test('stp-biofilter draws the four tanks in proportion to their volumes', () => 
     near(Number(tanks[i][1]), x, 1e-9);
     near(Number(tanks[i][2]), w, 1e-9);
   });
-  assert.equal(count(svg, /class="void"/g), 2);
+  assert.equal(countOf(svg, /class="void"/g), 2);
   for (const name of ['awal', 'anaerob', 'aerob', 'akhir']) assert.ok(svg.includes(`>${name}<`));
   for (const over of [{ t1: 0.5, t2: 12, t3: 1, t4: 4 }, { n: 5000, D: 3 }]) assertSvg(run('stp-biofilter', over).svg, 320, 175);
 });
@@ -275,8 +261,8 @@ test('psikrometrik at its defaults: cooling 32 °C / 70 % to 24 °C / 55 %', () 
     'Q total = ṁ(h₁ − h₂), ṁ = 0,311 kg/s',
   ]);
   assertSvg(svg, 320, 200);
-  assert.equal(count(svg, /<polyline[^>]*class="dash"/g), 4);
-  assert.equal(count(svg, /<polyline[^>]*class="thick"/g), 1);
+  assert.equal(countOf(svg, /<polyline[^>]*class="dash"/g), 4);
+  assert.equal(countOf(svg, /<polyline[^>]*class="thick"/g), 1);
   // State 1 at X(32) = 252, Y(0,021097) = 180 − 116,03.
   const s1 = svg.match(/<circle cx="([^"]*)" cy="([^"]*)" r="5" class="bar"/);
   near(Number(s1[1]), 252);
@@ -365,8 +351,8 @@ test('detektor-kebakaran at its defaults', () => {
   ]);
   // 24 × 15 m fits 230 × 140 at 9,33…: the plan is 140 high.
   assertSvg(svg, 320, 200);
-  assert.equal(count(svg, /r="4" class="bar"/g), 6);
-  assert.equal(count(svg, /class="dash"/g), 6);
+  assert.equal(countOf(svg, /r="4" class="bar"/g), 6);
+  assert.equal(countOf(svg, /class="dash"/g), 6);
   assert.match(svg, />24 m</);
 });
 
@@ -403,14 +389,14 @@ test('detektor-kebakaran draws its plan over the range and only the arrangement 
   const huge = run('detektor-kebakaran', { L: 1000, W: 1000 });
   assertSvg(huge.svg, 320, 200);
   assert.match(huge.svg, />112×112 detektor</);
-  assert.equal(count(huge.svg, /class="bar"/g), 0);
+  assert.equal(countOf(huge.svg, /class="bar"/g), 0);
 });
 
 test('detektor-kebakaran shows the arrangement, not a mark per detector, when one side is huge and the other none', () => {
   // The product of the counts stays small while the loop over the huge side would run for ever.
   const huge = run('detektor-kebakaran', { L: 1e308, W: 0 });
   assert.match(huge.svg, />1\.1111111111111111e\+307×0 detektor</); // ⌈1e308 / 9⌉ across no width
-  assert.equal(count(huge.svg, /class="bar"/g), 0);
+  assert.equal(countOf(huge.svg, /class="bar"/g), 0);
   // A spacing of -1e-308 m: both counts infinite, one of them negative.
   const v = { L: -1000, W: 1e308, type: 'smoke', H: 4.245963038021867, S: -1e-308, mcp: 0.5 };
   assert.match(run('detektor-kebakaran', v).svg, />–×– detektor</);
@@ -490,8 +476,8 @@ test('kapasitas-jalan draws the lanes with a solid centre line on divided and on
     const { svg } = run('kapasitas-jalan', { tipe });
     assertSvg(svg, 320, 170);
     assert.match(svg, new RegExp(`<rect x="20" y="50" width="280" height="${h}" class="steel"`));
-    assert.equal(count(svg, /<line[^>]*class="dash"/g), dashes, tipe);
-    assert.equal(count(svg, /<line[^>]*class="thick"/g), solid, tipe);
+    assert.equal(countOf(svg, /<line[^>]*class="dash"/g), dashes, tipe);
+    assert.equal(countOf(svg, /<line[^>]*class="thick"/g), solid, tipe);
   }
 });
 
@@ -538,7 +524,7 @@ test('webster skips phases without flow and numbers the rest in order', () => {
       ['Hijau fase 2 (DJ)', '11 s (DJ 0,68)', false],
     ],
   );
-  assert.equal(count(run('webster', { q2: 0 }).svg, /class="bad"/g), 2);
+  assert.equal(countOf(run('webster', { q2: 0 }).svg, /class="bad"/g), 2);
 });
 
 test('webster clamps the cycle: 150 s when saturated, 30 s when short, and no phases at all', () => {
@@ -557,11 +543,11 @@ test('webster clamps the cycle: 150 s when saturated, 30 s when short, and no ph
   assert.deepEqual(none.out.res.map((r) => r.value), [0, 0, 0, 30]);
   assert.equal(none.steps[0], 'Y = q/S:  = 0,000');
   assertSvg(none.svg, 320, 140);
-  assert.equal(count(none.svg, /<rect x=/g), 0);
+  assert.equal(countOf(none.svg, /<rect x=/g), 0);
   assert.match(none.svg, />siklus 30 detik</);
 
   assertSvg(run('webster', { q4: 200 }).svg, 320, 140);
-  assert.equal(count(run('webster', { q4: 200 }).svg, /class="void"/g), 1);
+  assert.equal(countOf(run('webster', { q4: 200 }).svg, /class="void"/g), 1);
 });
 
 // ---------------------------------------------------------------- gumbel
@@ -586,7 +572,7 @@ test('gumbel at its defaults (20 years of data, T = 10)', () => {
     'R_T = x̄ + K·s = 95 + 1,625 × 25 = 135,6 mm',
   ]);
   assertSvg(svg, 320, 200);
-  assert.equal(count(svg, /class="bar"/g), 6);
+  assert.equal(countOf(svg, /class="bar"/g), 6);
   // R100 stands at 1/1,1 of the height: Y = 170 − 150/1,1.
   const last = [...svg.matchAll(/<circle cx="([^"]*)" cy="([^"]*)" r="4" class="bar"/g)].at(-1);
   near(Number(last[1]), 290);
@@ -680,8 +666,8 @@ test('garis-pandang at its defaults: fifteen rows, the last riser too tall', () 
     'Baris di D = 17,30 m: tinggi mata 3,206 m, lantai 2,086 m',
   ]);
   assertSvg(svg, 320, 200);
-  assert.equal(count(svg, /class="ray"/g), 15);
-  assert.equal(count(svg, /class="lamp"/g), 15);
+  assert.equal(countOf(svg, /class="ray"/g), 15);
+  assert.equal(countOf(svg, /class="lamp"/g), 15);
   // The stepped floor: a start point and two points per row.
   assert.equal(svg.match(/<polyline points="([^"]*)" class="thick"/)[1].split(' ').length, 31);
 });
@@ -701,7 +687,7 @@ test('garis-pandang: two rows by hand, a gentle hall that passes, and the row li
   const many = run('garis-pandang', { n: 60 });
   assertSvg(many.svg, 320, 200);
   assert.equal(many.steps.length, 1 + 6 + 1); // rows 0, 10, … 50 and the last
-  assert.equal(count(many.svg, /class="ray"/g), 10); // rows 0, 7, … 56 and the last
+  assert.equal(countOf(many.svg, /class="ray"/g), 10); // rows 0, 7, … 56 and the last
 
   // One row has no riser, and a runaway count must not lock the page.
   const def = byId('garis-pandang');
@@ -754,7 +740,7 @@ test('pmv-ppd at its defaults', () => {
   assert.equal(steps[1], 'Iterasi suhu pakaian → tcl = 30,43 °C');
   assert.equal(steps[2], 'PMV = 0,364; PPD = 100 − 95·e^(−0,03353PMV⁴ − 0,2179PMV²) = 7,8%');
   assertSvg(svg, 320, 160);
-  assert.equal(count(svg, /<rect x="[^"]*" y="70" width="37.1" height="26" fill="#[0-9a-f]{6}" opacity="0.85"\/>/g), 7);
+  assert.equal(countOf(svg, /<rect x="[^"]*" y="70" width="37.1" height="26" fill="#[0-9a-f]{6}" opacity="0.85"\/>/g), 7);
   assert.match(svg, />PPD 8% — Netral \(nyaman\)</);
   assert.match(svg, />PMV 0,36</);
 });
@@ -814,28 +800,12 @@ const JUDGED = {
 };
 
 test('a zero, negative or huge value in any field neither hangs nor passes a check on a non-finite figure', () => {
-  for (const def of defs) {
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12, 1e300]) {
-        const v = { ...defaults(def), [input.id]: bad };
-        let out;
-        try {
-          out = def.calc(v);
-        } catch {
-          continue; // the page shows the error note
-        }
-        const checks = out.checks || [];
-        if (checks.some((c) => c.ok)) {
-          for (const i of JUDGED[def.id]) {
-            assert.ok(Number.isFinite(out.res[i].value), `${def.id} ${input.id}=${bad}: a verdict passes on "${out.res[i].label}" = ${out.res[i].value}`);
-          }
-        }
-        try {
-          def.svg(v, { res: out.res, checks, notes: out.notes || [], steps: out.steps || [] });
-        } catch {
-          // the page shows its placeholder
-        }
+  sweepBadInput(defs, [0, -5, 1e12, 1e300], {
+    judge({ def, out, where }) {
+      if (!out.checks.some((c) => c.ok)) return;
+      for (const i of JUDGED[def.id]) {
+        assert.ok(Number.isFinite(out.res[i].value), `${where}: a verdict passes on "${out.res[i].label}" = ${out.res[i].value}`);
       }
-    }
-  }
+    },
+  });
 });

@@ -4,28 +4,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, countClass,
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, countClass, valuesNear, elements,
+  texts, viewBox, opts, assertIdentity, assertFields, FIELD_COLUMNS, sweepBadInput,
 } from '../support/calc.js';
 
 const defs = await catalogue('lanjutan1');
-
-/** The attributes of every element `tag` of class `cls`, in drawing order, numbers where they read as one. */
-function elements(svg, tag, cls) {
-  return [...svg.matchAll(new RegExp(`<${tag} ([^>]*)class="${cls}"[^>]*>`, 'g'))].map((m) =>
-    Object.fromEntries([...m[1].matchAll(/([\w-]+)="([^"]*)"/g)].map(([, k, x]) => [k, x !== '' && !Number.isNaN(Number(x)) ? Number(x) : x])));
-}
-
-/** The text contents of a drawing, in order. */
-const texts = (svg) => [...svg.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
-
-/** Asserts every numeric entry of `actual` is near the matching `expected` entry; texts must be equal. */
-function rowsNear(actual, expected, tol = 1e-9) {
-  assert.equal(actual.length, expected.length, `${actual.length} rows, expected ${expected.length}`);
-  expected.forEach((want, i) => {
-    if (typeof want === 'number') near(actual[i], want, tol, `row ${i}`);
-    else assert.equal(actual[i], want, `row ${i}`);
-  });
-}
 
 // ---------------------------------------------------------------- registration and texts
 
@@ -82,16 +65,11 @@ test('names, standards and descriptions', () => {
     'silo-pressure': ['Tekanan Dinding Silo (Janssen)', ['Janssen', 'EN 1991-4 / ACI 313'],
       'Tekanan horizontal dan vertikal material curah pada kedalaman tertentu menurut teori Janssen, serta gaya gesek dinding.'],
   };
-  for (const [id, [name, std, desc]] of Object.entries(want)) {
-    const d = byId(id);
-    assert.equal(d.name, name, id);
-    assert.deepEqual(d.std, std, id);
-    assert.equal(d.desc, desc, id);
-  }
+  assertIdentity(want);
 });
 
 /** Every field as [id, kind, label, unit, default, min, max, step, explanation]; choices have no unit. */
-const fieldRow = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step, i.help];
+const FIELD_ROW = [...FIELD_COLUMNS, 'help'];
 const U = undefined;
 
 test('input fields of the concrete, geotechnics and general construction calculators', () => {
@@ -179,11 +157,10 @@ test('input fields of the concrete, geotechnics and general construction calcula
       ['can', 'num', 'Isi kemasan', 'L', 4, 0.5, U, U, 'Kaleng 1 L, 4 L, 20 L.'],
     ],
   };
-  for (const [id, rows] of Object.entries(want)) assert.deepEqual(byId(id).inputs.map(fieldRow), rows, id);
+  assertFields(want, FIELD_ROW);
 });
 
 test('choice options of the concrete, geotechnics and general construction calculators', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('concrete-mix-design', 'slump'), [
     [0, '25–50 mm (pelat lantai, jalan)'], [1, '75–100 mm (balok, kolom)'], [2, '150–175 mm (pompa / tulangan rapat)'],
   ]);
@@ -271,8 +248,7 @@ test('input fields of the materials and structural calculators', () => {
       ['K', 'num', 'Rasio tekanan lateral K', '', 0.5, 0.1, 1, U, 'EN 1991-4: K ≈ 1,1(1 − sin φi); umum 0,4–0,6.'],
     ],
   };
-  for (const [id, rows] of Object.entries(want)) assert.deepEqual(byId(id).inputs.map(fieldRow), rows, id);
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
+  assertFields(want, FIELD_ROW);
   assert.deepEqual(opts('formwork-pressure', 'el'), [['col', 'Kolom (sisi ≤ 2 m)'], ['wall', 'Dinding']]);
   assert.deepEqual(opts('formwork-pressure', 'Cc'), [
     [1, 'Semen tipe I/II tanpa retarder (1,0)'],
@@ -295,7 +271,7 @@ test('concrete-mix-design: the defaults, 33,5 MPa target with 20 mm aggregate', 
   // w/c between 30 MPa (0,54) and 35 MPa (0,47): 0,54 − 0,07 × 3,5/5 = 0,491; cement 205/0,491
   const C = 205 / 0.491;
   const Vf = 1 - 0.205 - C / 3150 - 1024 / 2680 - 0.02;
-  rowsNear(values(out), [33.5, 0.491, 205, C, C / 50, 1024, Vf * 2650, '1 : 1,65 : 2,45']);
+  valuesNear(values(out), [33.5, 0.491, 205, C, C / 50, 1024, Vf * 2650, '1 : 1,65 : 2,45']);
   near(C, 417.515, 1e-5);
   near(Vf * 2650, 689.97, 1e-5);
   assert.deepEqual(verdicts(out), []);
@@ -355,7 +331,7 @@ test('concrete-mix-design: a coarse sand, 40 mm aggregate, pumped mix at 50 MPa'
   // w/c 0,42; water 190; cement 452,4; fraction 0,75 − 0,06 = 0,69 → 1035 kg
   const C = 190 / 0.42;
   const Vf = 1 - 0.19 - C / 3150 - 1035 / 2680 - 0.02;
-  rowsNear(values(out), [50, 0.42, 190, C, C / 50, 1035, Vf * 2650, '1 : 1,52 : 2,29']);
+  valuesNear(values(out), [50, 0.42, 190, C, C / 50, 1035, Vf * 2650, '1 : 1,52 : 2,29']);
   assert.deepEqual(steps, [
     'f′cr = fc′ + 10 = 50,0 MPa → w/c (tanpa air entrain) = 0,42',
     'Air (slump & agregat) = 190 kg/m³ → semen = 190/0,42 = 452 kg/m³',
@@ -392,7 +368,7 @@ test('member-rebar: twelve practical columns, the defaults', () => {
   // 2·(150 + 150 − 100) + 2·75 = 550 mm, 21 to a bar → 14 bars
   const kg1 = 206.4 * 100 / 162.2;
   const kg2 = 288 * 0.55 * 64 / 162.2;
-  rowsNear(values(out), [206.4, 19, 288, 14, kg1, kg2, kg1 + kg2, 0.015 * (kg1 + kg2)]);
+  valuesNear(values(out), [206.4, 19, 288, 14, kg1, kg2, kg1 + kg2, 0.015 * (kg1 + kg2)]);
   near(kg1 + kg2, 189.75, 1e-4);
   assert.deepEqual(verdicts(out), []);
   assert.deepEqual(out.notes, []);
@@ -418,7 +394,7 @@ test('member-rebar: four beams of 200 × 400 with six D16 and Ø10 ties', () => 
   // 6 × (5 + 1,6) × 4 = 158,4 m; ties 51 × 4 = 204 of 2·(600 − 120) + 150 = 1110 mm, 10 to a bar
   const kg1 = 158.4 * 256 / 162.2;
   const kg2 = 204 * 1.11 * 100 / 162.2;
-  rowsNear(values(out), [158.4, 14, 204, 21, kg1, kg2, kg1 + kg2, 0.015 * (kg1 + kg2)]);
+  valuesNear(values(out), [158.4, 14, 204, 21, kg1, kg2, kg1 + kg2, 0.015 * (kg1 + kg2)]);
   assert.deepEqual(steps, [
     'Utama = n × (L + 2×50d) × jumlah = 6 × 6,60 × 4 = 158,4 m',
     'Sengkang = (⌊L/s⌋ + 1) × jumlah = 204; potong 1.110 mm',
@@ -457,7 +433,7 @@ test('concrete-bags-cost: the defaults favour ready mix at its minimum order', (
     ['Biaya ready mix', '', false, undefined], ['Pilihan lebih murah', '', true, undefined], ['Volume titik impas', 'm³', false, 2],
   ]);
   // 0,84 m³ → ⌈840/18⌉ = 47 bags; the break-even volume 3 × 1 000 000 / (75 000 × 1000/18) = 0,72 m³
-  rowsNear(values(out), [47, 1880, 'Rp 3.525.000', 'Rp 3.000.000', 'Ready mix', 0.72]);
+  valuesNear(values(out), [47, 1880, 'Rp 3.525.000', 'Rp 3.000.000', 'Ready mix', 0.72]);
   assert.deepEqual(verdicts(out), []);
   assert.deepEqual(steps, [
     'Sak = ⌈0,840 m³ × 1000 / 18 L⌉ = 47',
@@ -478,16 +454,16 @@ test('concrete-bags-cost: the defaults favour ready mix at its minimum order', (
 test('concrete-bags-cost: small pours, large pours, a tie and a free bag', () => {
   // 0,2 m³: 12 bags at Rp 900.000 against the full minimum order
   const small = run('concrete-bags-cost', { V: 0.2, waste: 0 });
-  rowsNear(values(small.out), [12, 480, 'Rp 900.000', 'Rp 3.000.000', 'Beton instan', 0.72]);
+  valuesNear(values(small.out), [12, 480, 'Rp 900.000', 'Rp 3.000.000', 'Beton instan', 0.72]);
   assert.equal(elements(small.svg, 'rect', 'soilL').length, 12);
   assert.deepEqual(elements(small.svg, 'rect', 'soilL').map((r) => [r.x, r.y])[10], [20, 56]);
   // 5 m³ is above the minimum: ready mix is charged for the volume itself
   const big = run('concrete-bags-cost', { V: 5, waste: 0 });
-  rowsNear(values(big.out), [278, 11120, 'Rp 20.850.000', 'Rp 5.000.000', 'Ready mix', 0.72]);
+  valuesNear(values(big.out), [278, 11120, 'Rp 20.850.000', 'Rp 5.000.000', 'Ready mix', 0.72]);
   assert.equal(big.steps[2], 'Ready mix = maks(V; 3) × Rp 1.000.000 = Rp 5.000.000');
   // 25 bags of 20 L at Rp 120.000 cost exactly the minimum order: the tie goes to bagged concrete
   const tie = run('concrete-bags-cost', { V: 0.5, waste: 0, yield: 20, pb: 120000 });
-  rowsNear(values(tie.out), [25, 1000, 'Rp 3.000.000', 'Rp 3.000.000', 'Beton instan', 0.5]);
+  valuesNear(values(tie.out), [25, 1000, 'Rp 3.000.000', 'Rp 3.000.000', 'Beton instan', 0.5]);
   // free bags never break even: the minimum order is shown
   assert.equal(run('concrete-bags-cost', { pb: 0 }).out.res[5].value, 3);
   assert.equal(run('concrete-bags-cost', { pb: 0, min: 1.5 }).out.res[5].value, 1.5);
@@ -505,7 +481,7 @@ test('pile-group: 1800 kN on 400 kN piles, the defaults', () => {
   // 4,5 → 5 piles → 3 × 2; θ = atan(1/3) = 18,435°; Eg = 1 − θ(2·2 + 3·1)/(90·6)
   const theta = Math.atan(1 / 3) * 180 / Math.PI;
   const Eg = 1 - theta * 7 / 540;
-  rowsNear(values(out), [6, '3 × 2', 1.2, Eg, Eg * 2400, '3,20 × 2,00 × 0,80', 3.2 * 2 * 0.8]);
+  valuesNear(values(out), [6, '3 × 2', 1.2, Eg, Eg * 2400, '3,20 × 2,00 × 0,80', 3.2 * 2 * 0.8]);
   near(Eg, 0.761, 1e-3);
   assert.deepEqual(verdicts(out), [['Kapasitas kelompok ≥ beban', true, 'AMAN / OK']]);
   assert.deepEqual(out.notes, []);
@@ -538,14 +514,14 @@ test('pile-group: a group that falls short grows by one more than the grid just 
   const theta = Math.atan(1 / 3) * 180 / Math.PI;
   const Eg = 1 - theta * 12 / 810;
   const { out, svg } = run('pile-group', { P: 2000 });
-  rowsNear(values(out).slice(0, 5), [9, '3 × 3', 1.2, Eg, Eg * 3600]);
+  valuesNear(values(out).slice(0, 5), [9, '3 × 3', 1.2, Eg, Eg * 3600]);
   assert.equal(out.res[5].value, '3,20 × 3,20 × 0,80');
   assert.equal(check(out, 'Kapasitas kelompok ≥ beban').ok, true);
   assert.equal(countClass(svg, 'void'), 9);
   // a light column still takes two piles, side by side
   const two = run('pile-group', { P: 400 });
   const Eg2 = 1 - theta / 180;
-  rowsNear(values(two.out), [2, '2 × 1', 1.2, Eg2, Eg2 * 800, '2,00 × 0,80 × 0,80', 2 * 0.8 * 0.8]);
+  valuesNear(values(two.out), [2, '2 × 1', 1.2, Eg2, Eg2 * 800, '2,00 × 0,80 × 0,80', 2 * 0.8 * 0.8]);
   assertSvg(two.svg, 320, 210);
   // the pitch never exceeds 80 units: a 2 × 1 group is drawn as if in a grid of two
   const [p0, p1] = elements(two.svg, 'circle', 'void');
@@ -588,7 +564,7 @@ test('strip-footing: 80 kN/m on 120 kPa soil, the defaults', () => {
     ['Tulangan melintang', 'mm', true, undefined], ['Tulangan memanjang', '', true, undefined],
   ]);
   // qn = 100, B = 0,80, qu = 135, d = 250 − 75 − 6,5 = 168,5, c = 0,275; the minimum 450 mm²/m governs
-  rowsNear(values(out), [100, 0.8, 135, 135 * 0.1065, 0.75 * 0.17 * 5 * 168.5, 135 * 0.275 ** 2 / 2, 'D13 – 290', '5 Ø10']);
+  valuesNear(values(out), [100, 0.8, 135, 135 * 0.1065, 0.75 * 0.17 * 5 * 168.5, 135 * 0.275 ** 2 / 2, 'D13 – 290', '5 Ø10']);
   assert.deepEqual(verdicts(out), [['Geser satu arah', true, 'AMAN / OK']]);
   assert.deepEqual(steps, [
     'B = P / qn = 80 / 100,0 = 0,800 → 0,80 m',
@@ -616,7 +592,7 @@ test('strip-footing: moment steel, shear failure, the spacing cap and bar sizes'
   const As = 0.85 * 25 / 420 * (1 - Math.sqrt(1 - 2 * Rn / 21.25)) * 1000 * 168.5;
   near(As, 854.18, 1e-4);
   const mid = run('strip-footing', { P: 200, Pu: 270 });
-  rowsNear(values(mid.out), [100, 2, 135, 135 * (0.875 - 0.1685), 107.41875, 51.6796875, 'D13 – 150', '12 Ø10']);
+  valuesNear(values(mid.out), [100, 2, 135, 135 * (0.875 - 0.1685), 107.41875, 51.6796875, 'D13 – 150', '12 Ø10']);
   assert.equal(mid.steps[3], 'Mu = qu·c²/2 = 51,68 kN·m/m → As = 854 mm²/m');
   assert.equal(check(mid.out, 'Geser satu arah').ok, true);
   // 300 kN/m: B = 3,0, Vu = 162,9 > 107,4
@@ -633,7 +609,7 @@ test('strip-footing: moment steel, shear failure, the spacing cap and bar sizes'
   // the Ø10 option still reads "D10" in the bar text
   assert.equal(run('strip-footing', { d: 10 }).out.res[6].value, 'D10 – 170');
   // a deeper footing loses net capacity: qn = 120 − 40 = 80, B = 1,0
-  rowsNear(values(run('strip-footing', { Df: 2 }).out).slice(0, 3), [80, 1, 108]);
+  valuesNear(values(run('strip-footing', { Df: 2 }).out).slice(0, 3), [80, 1, 108]);
 });
 
 test('strip-footing: no net capacity or no wall load is refused; a wide footing still fits the drawing', () => {
@@ -662,7 +638,7 @@ test('drain-field: five people on silty soil, the defaults', () => {
     ['Volume galian', 'm³', false, undefined],
   ]);
   // 6 min/cm = 15,24 min/inch → 24 L/m²/day; 500/24 = 20,83 m²; /0,6 = 34,72 m; × 0,6 × 0,9 = 18,75 m³
-  rowsNear(values(out), [500, 24, 500 / 24, 500 / 24 / 0.6, 18.75]);
+  valuesNear(values(out), [500, 24, 500 / 24, 500 / 24 / 0.6, 18.75]);
   assert.deepEqual(verdicts(out), [['Tanah layak resapan (≤ 24 menit/cm)', true, 'AMAN / OK']]);
   assert.deepEqual(out.notes, ['Jarak minimum bidang resapan ke sumur air bersih 10 m dan dasar parit ≥ 1,2 m di atas muka air tanah tertinggi.']);
   assert.deepEqual(steps, [
@@ -689,7 +665,7 @@ test('drain-field: the loading rate by percolation class', () => {
     assert.equal(check(out, 'Tanah layak resapan (≤ 24 menit/cm)').ok, true);
   }
   const sand = run('drain-field', { perc: 1, n: 8, q: 120, w: 0.9, dep: 1.2 });
-  rowsNear(values(sand.out), [960, 49, 960 / 49, 960 / 49 / 0.9, 960 / 49 * 1.2]);
+  valuesNear(values(sand.out), [960, 49, 960 / 49, 960 / 49 / 0.9, 960 / 49 * 1.2]);
   assert.deepEqual(sand.steps.slice(0, 2), [
     'Perkolasi 1 menit/cm = 2,5 menit/inci → beban 49 L/m²/hari',
     'A = Q / beban = 960 / 49 = 19,6 m²',
@@ -728,7 +704,7 @@ test('lift-traffic: a twelve-floor office, the defaults', () => {
   const H = 12 - sum;
   const RTT = 2 * H * 3.8 / 2.5 + (S + 1) * 10 + 2 * P * 1.2;
   const HC = 300 * P / RTT;
-  rowsNear(values(out), [P, S, H, RTT, HC, 6, RTT / 6, HC * 6 / 1200 * 100]);
+  valuesNear(values(out), [P, S, H, RTT, HC, 6, RTT / 6, HC * 6 / 1200 * 100]);
   near(S, 8.33, 1e-3);
   near(H, 11.59, 1e-3);
   near(RTT, 161.1, 1e-3);
@@ -751,7 +727,7 @@ test('lift-traffic: a twelve-floor office, the defaults', () => {
 test('lift-traffic: one floor, a long interval, and many cars drawn as eight shafts', () => {
   // one floor: S = 1 and H = 1 (nothing to sum); RTT = 2·3,8/2,5 + 20 + 32,64 = 55,68 s
   const one = run('lift-traffic', { N: 1 });
-  rowsNear(values(one.out).slice(1, 4), [1, 1, 55.68]);
+  valuesNear(values(one.out).slice(1, 4), [1, 1, 55.68]);
   assert.equal(one.out.res[5].value, 2);
   near(one.out.res[6].value, 27.84);
   // a small building with one slow car: a single lift with an interval of a full round trip
@@ -761,7 +737,7 @@ test('lift-traffic: one floor, a long interval, and many cars drawn as eight sha
   let sum = 0;
   for (let i = 1; i <= 5; i++) sum += (i / 6) ** P;
   const RTT = 2 * (6 - sum) * 3.5 / 1.75 + (S + 1) * 10 + 2 * P * 1.2;
-  rowsNear(values(slow.out), [P, S, 6 - sum, RTT, 300 * P / RTT, 1, RTT, 300 * P / RTT]);
+  valuesNear(values(slow.out), [P, S, 6 - sum, RTT, 300 * P / RTT, 1, RTT, 300 * P / RTT]);
   assert.deepEqual(verdicts(slow.out), [['Interval ≤ 30 detik (kantor)', false, 'PANJANG']]);
   // 3000 people in eight-person cars at 1 m/s: 47 cars, of which eight are drawn
   const many = run('lift-traffic', { N: 20, fh: 3.5, pop: 3000, cc: 8, v: 1, hc: 15, ts: 9 });
@@ -804,7 +780,7 @@ test('tile-grout: 30 m² of 60 × 60 tiles, the defaults', () => {
     ['Kebutuhan perekat', 'kg', false, 0], ['Sak perekat', 'sak 25 kg', true, undefined],
   ]);
   // 1200/360 000 × 3 × 9 × 1,6 × 1,1 = 0,1584 kg/m²
-  rowsNear(values(out), [0.1584, 4.752, 5.5, 165, 7]);
+  valuesNear(values(out), [0.1584, 4.752, 5.5, 165, 7]);
   assert.deepEqual(steps, [
     'Nat = (L + W)/(L·W) × J × T × 1,6 × 1,1 = 0,158 kg/m²',
     'Total nat = 0,158 × 30 = 4,8 kg',
@@ -821,7 +797,7 @@ test('tile-grout: 30 m² of 60 × 60 tiles, the defaults', () => {
 test('tile-grout: small oblong wall tiles with a wide joint', () => {
   const { out, steps, svg } = run('tile-grout', { A: 12, L: 300, W: 150, T: 7, J: 5, notch: 3.5, bag: 20 });
   // 450/45 000 × 5 × 7 × 1,76 = 0,616 kg/m²; 42 kg of adhesive in 3 bags of 20 kg
-  rowsNear(values(out), [0.616, 7.392, 3.5, 42, 3]);
+  valuesNear(values(out), [0.616, 7.392, 3.5, 42, 3]);
   assert.equal(out.res[4].unit, 'sak 20 kg');
   assert.equal(steps[2], 'Perekat = 3.5 × 12 = 42 kg → 3 sak');
   assert.deepEqual(texts(svg), ['nat 5 mm']);
@@ -837,7 +813,7 @@ test('pipe-paint: 120 m of 4″ pipe with twenty fittings, the defaults', () => 
   ]);
   // π × 0,1143 × (120 + 10) = 46,68 m²; 8 × 0,7 = 5,6 m²/L; 46,68 × 2 / 5,6 = 16,67 L → 5 cans
   const A = Math.PI * 0.1143 * 130;
-  rowsNear(values(out), [A, 5.6, A * 2 / 5.6, 5]);
+  valuesNear(values(out), [A, 5.6, A * 2 / 5.6, 5]);
   assert.deepEqual(steps, [
     'A = π × D × (L + 0,5 × fitting) = π × 0.1143 × 130 = 46,68 m²',
     'Daya sebar praktis = 8 × (1 − 30%) = 5,60 m²/L',
@@ -852,7 +828,7 @@ test('pipe-paint: 120 m of 4″ pipe with twenty fittings, the defaults', () => 
 test('pipe-paint: one coat by brush on 2″ pipe in 1 L cans', () => {
   const { out, steps } = run('pipe-paint', { D: 60.3, L: 35, fit: 5, coat: 1, cov: 10, loss: 12.5, can: 1 });
   const A = Math.PI * 0.0603 * 37.5;
-  rowsNear(values(out), [A, 8.75, A / 8.75, Math.ceil(A / 8.75)]);
+  valuesNear(values(out), [A, 8.75, A / 8.75, Math.ceil(A / 8.75)]);
   assert.equal(out.res[3].unit, '@ 1 L');
   assert.equal(steps[0], `A = π × D × (L + 0,5 × fitting) = π × 0.0603 × 37,50 = 7,10 m²`);
   assert.equal(steps[1], 'Daya sebar praktis = 10 × (1 − 12.5%) = 8,75 m²/L');
@@ -878,7 +854,7 @@ test('screed: 50 m² of 1:3 screed 40 mm thick, the defaults', () => {
     ['Pasir', 'm³', true, undefined], ['Agregat/chips', 'm³', false, undefined], ['Agregat/chips (1,5 t/m³)', 'kg', false, undefined],
   ]);
   // 2 m³ wet × 1,33 × 1,05 = 2,793 m³ dry; cement 2,793/4 × 1440 = 1005,5 kg → 21 bags; sand 3/4 of it
-  rowsNear(values(out), [2, 1005.48, 21, 2.09475, 0, 0]);
+  valuesNear(values(out), [2, 1005.48, 21, 2.09475, 0, 0]);
   assert.deepEqual(verdicts(out), []);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
@@ -897,7 +873,7 @@ test('screed: a terrazzo topping of white cement and marble chips, and the small
   const { out, steps, svg } = run('screed', { A: 20, t: 15, c: 1, s: 0, g: 2 });
   // 0,3 m³ wet → 0,41895 m³ dry; cement a third of it × 1440; chips two thirds, at 1500 kg/m³
   const dry = 0.3 * 1.33 * 1.05;
-  rowsNear(values(out), [0.3, dry / 3 * 1440, 5, 0, dry * 2 / 3, dry * 2 / 3 * 1500]);
+  valuesNear(values(out), [0.3, dry / 3 * 1440, 5, 0, dry * 2 / 3, dry * 2 / 3 * 1500]);
   assert.deepEqual(steps, [
     'V = 20 × 0.015 = 0,300 m³',
     'Volume kering = V × 1,33 × 1,05 (sisa) = 0,419 m³',
@@ -906,7 +882,7 @@ test('screed: a terrazzo topping of white cement and marble chips, and the small
   assert.deepEqual(texts(svg), ['15', 'screed / teraso']);
   // every ratio at its minimum: the cement share alone still divides by a positive sum
   const neat = run('screed', { c: 0.1, s: 0, g: 0 });
-  rowsNear(values(neat.out), [2, 2.793 * 1440, 81, 0, 0, 0]);
+  valuesNear(values(neat.out), [2, 2.793 * 1440, 81, 0, 0, 0]);
   assert.equal(neat.steps[2], 'Semen = 2,793 × 0.1/0.1 × 1440 = 4.022 kg');
 });
 
@@ -920,7 +896,7 @@ test('formwork-pressure: a column cast at 2 m/h and 30 °C, the defaults', () =>
   ]);
   // 7,2 + 785 × 2 / 47,8 = 40,05 kPa against 24 × 4 = 96 kPa
   const p = 7.2 + 785 * 2 / 47.8;
-  rowsNear(values(out), [p, 96, Math.sqrt(45 / p), 0.36 * p]);
+  valuesNear(values(out), [p, 96, Math.sqrt(45 / p), 0.36 * p]);
   near(Math.sqrt(45 / p), 1.06, 1e-3);
   assert.deepEqual(verdicts(out), []);
   assert.deepEqual(steps, [
@@ -971,7 +947,7 @@ test('formwork-pressure: chemistry and unit-weight coefficients, the 30·Cw floo
   near(run('formwork-pressure', { T: 60, R: 0.5, rho: 26 }).out.res[0].value, 30 * 26 / 23.5);
   // a 1 m pour holds only 24 kPa of fluid head: the cap comes last, below the 30·Cw floor
   const short = run('formwork-pressure', { H: 1 });
-  rowsNear(values(short.out), [24, 24, Math.sqrt(45 / 24), 0.36 * 24]);
+  valuesNear(values(short.out), [24, 24, Math.sqrt(45 / 24), 0.36 * 24]);
   assert.equal(short.steps[1], 'p = 24,0 kPa (≥ 30Cw, ≤ ρgh = 24,0 kPa)');
   // at the full head the diagram is the whole triangle
   assert.equal(elements(short.svg, 'polygon', 'diagF2')[0].points, '140,20 260,170 260,170 140,170');
@@ -987,7 +963,7 @@ test('shoring: a 150 mm slab on 20 kN props, the defaults', () => {
     ['Support per m²', 'buah/m²', false, 2], ['Jumlah support', 'buah', true, undefined],
   ]);
   // q = 3,6 + 0,5 + 2,4 = 6,5 kPa; 20/6,5 = 3,077 m²; √ = 1,754 → 1,75 m; 100/1,75² = 32,7 → 33
-  rowsNear(values(out), [6.5, 20 / 6.5, 1.75, 1 / 1.75 ** 2, 33]);
+  valuesNear(values(out), [6.5, 20 / 6.5, 1.75, 1 / 1.75 ** 2, 33]);
   assert.deepEqual(steps, [
     'q = 24h + bekisting + beban kerja = 3,60 + 0.5 + 2.4 = 6,50 kPa (min ACI 4,8 kPa)',
     'A tributari = 20 / 6,50 = 3,08 m² → s = 1,75 m',
@@ -1004,7 +980,7 @@ test('shoring: a 150 mm slab on 20 kN props, the defaults', () => {
 test('shoring: a thick slab with motorised buggies', () => {
   const { out, steps } = run('shoring', { h: 300, fw: 0.6, ll: 3.6, cap: 25, A: 60 });
   // q = 7,2 + 0,6 + 3,6 = 11,4 kPa; 25/11,4 = 2,193 m²; √ = 1,481 → 1,45 m; 60/2,1025 = 28,5 → 29
-  rowsNear(values(out), [11.4, 25 / 11.4, 1.45, 1 / 1.45 ** 2, 29]);
+  valuesNear(values(out), [11.4, 25 / 11.4, 1.45, 1 / 1.45 ** 2, 29]);
   assert.equal(steps[1], 'A tributari = 25 / 11,40 = 2,19 m² → s = 1,45 m');
 });
 
@@ -1016,7 +992,7 @@ test('crane-pad: a 1,2 m pad under 300 kN fails on 150 kPa soil; a larger one pa
     ['Beban desain', 'kN', false, undefined], ['Luas bantalan perlu', 'm²', true, undefined],
     ['Sisi bantalan perlu', 'm', true, undefined], ['Tekanan bantalan rencana', 'kPa', false, 1],
   ]);
-  rowsNear(values(out), [360, 2.4, Math.sqrt(2.4), 250]);
+  valuesNear(values(out), [360, 2.4, Math.sqrt(2.4), 250]);
   assert.deepEqual(verdicts(out), [['Tekanan ≤ daya dukung', false, 'TIDAK MEMENUHI']]);
   assert.deepEqual(steps, [
     'P desain = 300 × 1.2 = 360,0 kN',
@@ -1054,7 +1030,7 @@ test('two-way-slab: a continuous 3,5 × 4,5 m panel, the defaults', () => {
   const ax = 4.5 ** 4 / (3.5 ** 4 + 4.5 ** 4);
   const Mx = ax * 9.256 * 3.5 ** 2 / 14;
   const My = (1 - ax) * 9.256 * 4.5 ** 2 / 14;
-  rowsNear(values(out), [9.256, ax, Mx, My, 'Ø10 – 240', 'Ø10 – 240', Mx * 1.4, 'Ø10 – 240', 'Ø10 – 240']);
+  valuesNear(values(out), [9.256, ax, Mx, My, 'Ø10 – 240', 'Ø10 – 240', Mx * 1.4, 'Ø10 – 240', 'Ø10 – 240']);
   near(ax, 0.732, 1e-3);
   assert.deepEqual(verdicts(out), [['ly/lx ≤ 2 (pelat dua arah)', true, 'AMAN / OK']]);
   assert.deepEqual(out.notes, ['Metode Grashof bersifat pendekatan. Untuk desain final gunakan koefisien PBI 1971 / SNI 2847 metode desain langsung atau analisis elemen hingga.']);
@@ -1082,7 +1058,7 @@ test('two-way-slab: heavy loads bring the spacings below 2h, support bars in y a
   // 4 × 5 m, sdl 3, ll 10: wu = 23,056; dx = 95, dy = 85
   const { out } = run('two-way-slab', { lx: 4, ly: 5, sdl: 3, ll: 10 });
   const ax = 625 / 881;
-  rowsNear(values(out), [23.056, ax, ax * 23.056 * 16 / 14, (1 - ax) * 23.056 * 25 / 14,
+  valuesNear(values(out), [23.056, ax, ax * 23.056 * 16 / 14, (1 - ax) * 23.056 * 25 / 14,
     'Ø10 – 140', 'Ø10 – 200', ax * 23.056 * 16 / 10, 'Ø10 – 90', 'Ø10 – 150']);
   // the hand check of the support bar in x: Rn = 26,17·10⁶/(0,9·1000·95²) = 3,222
   const Mtx = ax * 23.056 * 1.6;
@@ -1096,7 +1072,7 @@ test('two-way-slab: heavy loads bring the spacings below 2h, support bars in y a
 test('two-way-slab: free edges drop the support rows; a long or turned panel', () => {
   const { out, steps } = run('two-way-slab', { sup: 'ss' });
   const ax = 4.5 ** 4 / (3.5 ** 4 + 4.5 ** 4);
-  rowsNear(values(out), [9.256, ax, ax * 9.256 * 12.25 / 8, (1 - ax) * 9.256 * 20.25 / 8, 'Ø10 – 240', 'Ø10 – 240']);
+  valuesNear(values(out), [9.256, ax, ax * 9.256 * 12.25 / 8, (1 - ax) * 9.256 * 20.25 / 8, 'Ø10 – 240', 'Ø10 – 240']);
   assert.deepEqual(steps.slice(1, 3), [
     'Mlx = αx·wu·lx²/8 = 10,38; Mly = αy·wu·ly²/8 = 6,28 kN·m/m',
     'Tepi bebas: tanpa momen tumpuan (pasang tulangan sudut)',
@@ -1134,7 +1110,7 @@ test('load-takedown: five levels of 30 m², the defaults', () => {
   // factor 0,25 + 4,57/√480 = 0,4586; L = 4·72 × 0,4586 + 0,96·30
   const factor = 0.25 + 4.57 / Math.sqrt(480);
   const L = 288 * factor + 28.8;
-  rowsNear(values(out), [990, L, factor, 990 + L, 1.2 * 990 + 1.6 * L]);
+  valuesNear(values(out), [990, L, factor, 990 + L, 1.2 * 990 + 1.6 * L]);
   near(L, 160.9, 1e-3);
   assert.deepEqual(verdicts(out), []);
   assert.deepEqual(steps, [
@@ -1158,19 +1134,19 @@ test('load-takedown: five levels of 30 m², the defaults', () => {
 
 test('load-takedown: the roof alone, the 37,16 m² threshold and the reduction floors', () => {
   const roof = run('load-takedown', { n: 1 });
-  rowsNear(values(roof.out), [162, 28.8, 1, 190.8, 240.48]);
+  valuesNear(values(roof.out), [162, 28.8, 1, 190.8, 240.48]);
   assert.equal(roof.steps.length, 2);
   assert.equal(roof.steps[0], 'Lantai atap: ΣD = 162 kN, ΣL = 0 × 1,00 + 29 = 29 kN → Pu = 240 kN');
   // 9 m²: the first storey's AT = 36 m² is below the threshold, the second's 72 m² is not
   const small = run('load-takedown', { n: 3, At: 9 });
   const f72 = 0.25 + 4.57 / Math.sqrt(72);
-  rowsNear(values(small.out), [198, 43.2 * f72 + 8.64, f72, 198 + 43.2 * f72 + 8.64, 1.2 * 198 + 1.6 * (43.2 * f72 + 8.64)]);
+  valuesNear(values(small.out), [198, 43.2 * f72 + 8.64, f72, 198 + 43.2 * f72 + 8.64, 1.2 * 198 + 1.6 * (43.2 * f72 + 8.64)]);
   assert.equal(small.steps[1], 'Lantai ke-2: ΣD = 128 kN, ΣL = 22 × 1,00 + 9 = 30 kN → Pu = 201 kN');
   // one floor of live load is never reduced below 0,5, several never below 0,4
   const one = run('load-takedown', { n: 2, At: 100 });
-  rowsNear(values(one.out), [1174, 120 + 96, 0.5, 1390, 1.2 * 1174 + 1.6 * 216]);
+  valuesNear(values(one.out), [1174, 120 + 96, 0.5, 1390, 1.2 * 1174 + 1.6 * 216]);
   const tall = run('load-takedown', { n: 10, At: 200 });
-  rowsNear(values(tall.out), [12820, 9 * 480 * 0.4 + 192, 0.4, 12820 + 1920, 1.2 * 12820 + 1.6 * 1920]);
+  valuesNear(values(tall.out), [12820, 9 * 480 * 0.4 + 192, 0.4, 12820 + 1920, 1.2 * 12820 + 1.6 * 1920]);
   // ten levels are drawn at most, sixteen units apart
   assert.equal(countClass(tall.svg, 'conc'), 20);
   assert.equal(elements(run('load-takedown', { n: 40 }).svg, 'rect', 'conc').at(-2).y, 15 + 9 * 16);
@@ -1201,7 +1177,7 @@ test('slab-on-grade: a 50 kN wheel on 200 mm, the defaults', () => {
   const b = Math.sqrt(16000 + 40000) - 135;
   const sig = 0.316 * 50000 / 40000 * (4 * Math.log10(l / b) + 1.069);
   const fr = 0.62 * Math.sqrt(30);
-  rowsNear(values(out), [l, sig, fr, fr / 2, 210]);
+  valuesNear(values(out), [l, sig, fr, fr / 2, 210]);
   near(l, 814, 1e-3);
   near(sig, 1.85, 1e-3);
   assert.deepEqual(verdicts(out), [['σ ≤ fr/FS', false, 'TIDAK MEMENUHI']]);
@@ -1270,7 +1246,7 @@ test('silo-pressure: wheat 15 m down a 6 m silo, the defaults', () => {
   ]);
   // R = 1,5; z₀ = 1,5/0,2 = 7,5; ph = 30(1 − e⁻²)
   const ph = 30 * (1 - Math.exp(-2));
-  rowsNear(values(out), [1.5, 7.5, ph, ph / 0.5, 0.4 * ph, 30, ph * 3]);
+  valuesNear(values(out), [1.5, 7.5, ph, ph / 0.5, 0.4 * ph, 30, ph * 3]);
   near(ph, 25.94, 1e-4);
   assert.deepEqual(verdicts(out), []);
   assert.deepEqual(out.notes, ['Saat pengosongan (discharge) tekanan dapat naik 1,2–2× (faktor overpressure) — terapkan faktor sesuai EN 1991-4.']);
@@ -1300,7 +1276,7 @@ test('silo-pressure: cement in a steel silo, and the drawing for any size', () =
   // R = 1; z₀ = 1/0,18; ph∞ = 14/0,3
   const z0 = 1 / 0.18;
   const ph = 14 / 0.3 * (1 - Math.exp(-10 / z0));
-  rowsNear(values(out), [1, z0, ph, ph / 0.6, 0.3 * ph, 14 / 0.3, ph * 2]);
+  valuesNear(values(out), [1, z0, ph, ph / 0.6, 0.3 * ph, 14 / 0.3, ph * 2]);
   // near the surface the pressure grows like the fluid head γ·K·z
   near(run('silo-pressure', { z: 0.1 }).out.res[2].value, 30 * (1 - Math.exp(-0.1 / 7.5)));
   for (const over of [{ D: 0 }, { z: 0 }, { mu: 0 }, { K: 0 }, { D: -6 }, { z: 1e6 }, { D: 1e6 }]) {
@@ -1314,25 +1290,10 @@ test('silo-pressure: cement in a steel silo, and the drawing for any size', () =
 // ---------------------------------------------------------------- bad input
 
 test('bad input in any numeric field finishes, with a message or a finite drawing', () => {
-  for (const def of defs) {
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const x of [0, -1, -1e6, 1e9, 1e300]) {
-        const where = `${def.id}.${input.id} = ${x}`;
-        const v = { ...defaults(def), [input.id]: x };
-        let out;
-        try {
-          out = def.calc(v);
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where); // the page shows the message
-          continue;
-        }
-        for (const c of out.checks || []) assert.equal(typeof c.ok, 'boolean', where);
-        const svg = def.svg(v, { res: [], checks: [], notes: [], steps: [], ...out });
-        const [, w, h] = svg.match(/viewBox="0 0 (\S+) (\S+)"/);
-        assertSvg(svg, w, h);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], {
+    mustDraw: true,
+    drawing: (svg) => assertSvg(svg, ...viewBox(svg)),
+  });
 });
 
 test('a verdict never passes on a pressure that became infinite', () => {

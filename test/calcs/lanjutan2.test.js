@@ -2,27 +2,12 @@
 // figures, the worked steps, the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, shownIds, countClass } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, values, verdicts, shownIds, countClass, expectRows,
+  elements, opts, assertIdentity, assertFields, FIELD_COLUMNS, sweepBadInput,
+} from '../support/calc.js';
 
 const defs = await catalogue('lanjutan2');
-
-/**
- * Compares the result rows with [label, value, unit, main, dec] entries; numbers within a relative
- * 1e-6 (the expected figures are worked out by hand to seven significant digits or more).
- */
-function expectRows(out, expected) {
-  assert.deepEqual(layout(out), expected.map(([label, , unit, main, dec]) => [label, unit, main, dec]));
-  expected.forEach(([label, value], i) => {
-    if (typeof value === 'number') near(out.res[i].value, value, 1e-6, label);
-    else assert.equal(out.res[i].value, value, label);
-  });
-}
-
-/** The attributes of every element `<tag …>` of a drawing whose class is `cls`, as numbers. */
-function shapes(svg, tag, cls) {
-  return [...svg.matchAll(new RegExp(`<${tag} ([^>]*)class="${cls}"`, 'g'))].map((m) =>
-    Object.fromEntries([...m[1].matchAll(/([\w-]+)="([^"]*)"/g)].map(([, k, x]) => [k, Number(x)])));
-}
 
 // ---------------------------------------------------------------- registration and texts
 
@@ -68,16 +53,10 @@ test('names, standards and descriptions', () => {
     ['aeration-tank', 'Bak Aerasi Lumpur Aktif', ['Metcalf & Eddy', 'Permen LHK 68/2016'],
       'Volume bak aerasi dari rasio F/M, waktu tinggal hidrolik, kebutuhan oksigen, produksi lumpur, dan ekuivalen penduduk.'],
   ];
-  for (const [id, name, std, desc] of table) {
-    const d = byId(id);
-    assert.equal(d.name, name, id);
-    assert.deepEqual(d.std, std, id);
-    assert.equal(d.desc, desc, id);
-  }
+  assertIdentity(table);
 });
 
 test('input fields: ids, kinds, labels, units, defaults, limits and explanations in order', () => {
-  const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step, i.help];
   const u = undefined;
   const area = 'Luas penampang dari gambar potongan melintang stasiun ini.';
   const table = {
@@ -170,11 +149,10 @@ test('input fields: ids, kinds, labels, units, defaults, limits and explanations
       ['X', 'num', 'MLVSS', 'mg/L', 2500, 500, u, u, 'Konsentrasi biomassa 1.500–3.500 mg/L.'],
     ],
   };
-  for (const [id, rows] of Object.entries(table)) assert.deepEqual(byId(id).inputs.map(field), rows, id);
+  assertFields(table, [...FIELD_COLUMNS, 'help']);
 });
 
 test('choice options carry their values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('pipe-support', 'p'), [
     [0, '1″'], [1, '1½″'], [2, '2″'], [3, '3″'], [4, '4″'], [5, '6″'], [6, '8″'], [7, '10″'], [8, '12″'],
   ]);
@@ -261,7 +239,7 @@ test('balancing-tank drawing: a fixed pool, pipe and tank; only the pool label f
   assertSvg(b, 320, 160);
   assert.match(b, />kolam 50 × 21 m</);
   assert.equal(a.replace('kolam 25 × 12.5 m', ''), b.replace('kolam 50 × 21 m', ''));
-  assert.deepEqual(shapes(a, 'rect', 'water'), [
+  assert.deepEqual(elements(a, 'rect', 'water'), [
     { x: 20, y: 30, width: 200, height: 60 },
     { x: 230, y: 100, width: 70, height: 50 },
   ]);
@@ -339,7 +317,7 @@ test('pipe-support drawing: slab, pipe, four hangers and the spacing dimension',
   const { svg } = run('pipe-support', { p: 8, L: 500 });
   assertSvg(svg, 320, 145);
   assert.equal(svg, run('pipe-support').svg, 'the drawing is fixed');
-  assert.deepEqual(shapes(svg, 'circle', 'void').map((c) => [c.cx, c.cy, c.r]), [[40, 90, 6], [120, 90, 6], [200, 90, 6], [280, 90, 6]]);
+  assert.deepEqual(elements(svg, 'circle', 'void').map((c) => [c.cx, c.cy, c.r]), [[40, 90, 6], [120, 90, 6], [200, 90, 6], [280, 90, 6]]);
   assert.match(svg, /<line x1="280" y1="30" x2="280" y2="86" class="ln"/);
   assert.match(svg, /<line x1="20" y1="90" x2="300" y2="90" class="pipe"/);
   assert.match(svg, /<line x1="40" y1="115" x2="120" y2="115" class="dim"[^>]*\/><text [^>]*>jarak maks</);
@@ -428,7 +406,7 @@ test('rigid-pavement drawing: slab, base and subgrade with two doweled joints; l
   const { svg } = run('rigid-pavement', { W18: 2 });
   assertSvg(svg, 320, 170);
   assert.match(svg, /<rect x="20" y="60" width="280" height="30" class="conc"\/><rect x="20" y="90" width="280" height="15" class="stone"\/><rect x="20" y="105" width="280" height="40" class="soil"\/>/);
-  assert.deepEqual(shapes(svg, 'rect', 'steel'), [{ x: 80, y: 73, width: 40, height: 4 }, { x: 180, y: 73, width: 40, height: 4 }]);
+  assert.deepEqual(elements(svg, 'rect', 'steel'), [{ x: 80, y: 73, width: 40, height: 4 }, { x: 180, y: 73, width: 40, height: 4 }]);
   assert.equal(countClass(svg, 'thick'), 2);
   assert.match(svg, /<line x1="305" y1="90" x2="305" y2="60" class="dim"[^>]*\/><text [^>]*>200 mm</);
   assert.match(svg, /<text x="150" y="50" class="sm" text-anchor="middle">sambungan @ 4.5 m</);
@@ -496,21 +474,21 @@ test('subgrade-cbr: both moduli scale with CBR, and k is read from its curve, he
 
 test('subgrade-cbr drawing: the capping at a quarter of its millimetres, none without capping', () => {
   const d4 = run('subgrade-cbr').svg;
-  assert.deepEqual(shapes(d4, 'rect', 'soilL'), [{ x: 40, y: 80, width: 240, height: 37.5 }]);
+  assert.deepEqual(elements(d4, 'rect', 'soilL'), [{ x: 40, y: 80, width: 240, height: 37.5 }]);
   assert.match(d4, /<text x="160" y="102.75" class="sm" text-anchor="middle">capping 150 mm</);
-  assert.deepEqual(shapes(d4, 'rect', 'soil'), [{ x: 40, y: 117.5, width: 240, height: 50 }]);
+  assert.deepEqual(elements(d4, 'rect', 'soil'), [{ x: 40, y: 117.5, width: 240, height: 50 }]);
   assert.match(d4, /<text x="160" y="147.5" class="sm" text-anchor="middle">CBR 4%</);
 
   const d8 = run('subgrade-cbr', { cbr: 8 }).svg;
   assertSvg(d8, 320, 170);
   assert.equal(countClass(d8, 'soilL'), 0);
   assert.doesNotMatch(d8, /capping/);
-  assert.deepEqual(shapes(d8, 'rect', 'soil'), [{ x: 40, y: 80, width: 240, height: 50 }]);
+  assert.deepEqual(elements(d8, 'rect', 'soil'), [{ x: 40, y: 80, width: 240, height: 50 }]);
   assert.match(d8, />CBR 8%</);
 
   const d2 = run('subgrade-cbr', { cbr: 2.4 }).svg;
   assertSvg(d2, 320, 170);
-  assert.deepEqual(shapes(d2, 'rect', 'soilL'), [{ x: 40, y: 80, width: 240, height: 150 }]);
+  assert.deepEqual(elements(d2, 'rect', 'soilL'), [{ x: 40, y: 80, width: 240, height: 150 }]);
 });
 
 // ---------------------------------------------------------------- road-earthwork
@@ -565,8 +543,8 @@ test('road-earthwork: a load count that is whole on paper stays whole', () => {
 
 test('road-earthwork drawing: cut bars above and fill bars below the base line, scaled to the largest area', () => {
   const { svg } = run('road-earthwork');
-  const cut = shapes(svg, 'rect', 'soilL');
-  const fill = shapes(svg, 'rect', 'hl');
+  const cut = elements(svg, 'rect', 'soilL');
+  const fill = elements(svg, 'rect', 'hl');
   // largest area 12 m² draws 70 high
   assert.deepEqual(cut.map((r) => [r.x, r.width]), [[25, 24], [83, 24], [141, 24], [199, 24], [257, 24]]);
   assert.deepEqual(cut.map((r) => r.height), [70, (8 / 12) * 70, (3 / 12) * 70, 0, 0]);
@@ -582,11 +560,11 @@ test('road-earthwork drawing: cut bars above and fill bars below the base line, 
   const zero = Object.fromEntries(['c1', 'c2', 'c3', 'c4', 'c5', 'f1', 'f2', 'f3', 'f4', 'f5'].map((k) => [k, 0]));
   const flat = run('road-earthwork', zero).svg;
   assertSvg(flat, 320, 200);
-  assert.ok([...shapes(flat, 'rect', 'soilL'), ...shapes(flat, 'rect', 'hl')].every((r) => r.height === 0));
+  assert.ok([...elements(flat, 'rect', 'soilL'), ...elements(flat, 'rect', 'hl')].every((r) => r.height === 0));
   // a huge fill scales everything down
   const huge = run('road-earthwork', { f4: 1e6 }).svg;
   assertSvg(huge, 320, 200);
-  assert.equal(shapes(huge, 'rect', 'hl')[3].height, 70);
+  assert.equal(elements(huge, 'rect', 'hl')[3].height, 70);
   // an area below zero has no bar: the page shows its placeholder, whatever the size
   const def = byId('road-earthwork');
   for (const bad of [-2, -1e308]) {
@@ -674,10 +652,10 @@ test('culvert: a flow of zero or less stops the calculation instead of passing t
 test('culvert drawing: pipe and headwater share one scale fitted to the larger of the two', () => {
   // defaults: HW 1,232 m > D 1,2 m, so the headwater is drawn 60 high and the pipe 1,2/1,232 of it
   const { svg } = run('culvert');
-  const [pipe] = shapes(svg, 'circle', 'void');
+  const [pipe] = elements(svg, 'circle', 'void');
   assert.deepEqual([pipe.cx, pipe.cy], [160, 130]);
   near(pipe.r, 29.214925, 1e-6);
-  const water = shapes(svg, 'rect', 'water')[0];
+  const water = elements(svg, 'rect', 'water')[0];
   near(water.y, 90);
   near(water.height, 60);
   assert.match(svg, /<polygon points="20,40 100,40 100,150 20,150" class="soilL"\/>/);
@@ -687,8 +665,8 @@ test('culvert drawing: pipe and headwater share one scale fitted to the larger o
   // a small flow: the 0,4 m pipe is larger than its headwater and sets the scale
   const small = run('culvert', { Q: 0.05 }).svg;
   assertSvg(small, 320, 180);
-  assert.equal(shapes(small, 'circle', 'void')[0].r, 30);
-  near(shapes(small, 'rect', 'water')[0].height, 44.853091, 1e-6);
+  assert.equal(elements(small, 'circle', 'void')[0].r, 30);
+  near(elements(small, 'rect', 'water')[0].height, 44.853091, 1e-6);
   assert.match(small, />Ø 400 mm</);
   assertSvg(run('culvert', { Q: 40 }).svg, 320, 180);
   // a flow so large that the headwater is infinite has no drawing: the page shows its placeholder
@@ -744,7 +722,7 @@ test('weir drawing: a fixed section whose head label follows H', () => {
   assert.equal(svg.replace('H = 0.75 m', ''), run('weir').svg.replace('H = 1.5 m', ''));
   assert.match(svg, /<path d="M140 150 L140 80 Q160 70 180 90 Q200 140 260 150 Z" class="conc"\/>/);
   assert.match(svg, /<path d="M140 70 Q 170 70 190 100 Q 210 140 300 145" class="pipe"\/>/);
-  assert.deepEqual(shapes(svg, 'rect', 'water'), [{ x: 20, y: 80, width: 120, height: 70 }, { x: 20, y: 50, width: 120, height: 30 }]);
+  assert.deepEqual(elements(svg, 'rect', 'water'), [{ x: 20, y: 80, width: 120, height: 70 }, { x: 20, y: 50, width: 120, height: 30 }]);
 });
 
 // ---------------------------------------------------------------- water-demand-reservoir
@@ -804,8 +782,8 @@ test('water-demand-reservoir: a loss of 100 % leaves the demands without a finit
 
 test('water-demand-reservoir drawing: plant, pipe, reservoir and ground line', () => {
   const { svg } = run('water-demand-reservoir');
-  assert.deepEqual(shapes(svg, 'rect', 'void'), [{ x: 40, y: 70, width: 100, height: 70 }, { x: 180, y: 40, width: 110, height: 100 }]);
-  assert.deepEqual(shapes(svg, 'rect', 'water'), [{ x: 42, y: 85, width: 96, height: 53 }, { x: 182, y: 60, width: 106, height: 78 }]);
+  assert.deepEqual(elements(svg, 'rect', 'void'), [{ x: 40, y: 70, width: 100, height: 70 }, { x: 180, y: 40, width: 110, height: 100 }]);
+  assert.deepEqual(elements(svg, 'rect', 'water'), [{ x: 42, y: 85, width: 96, height: 53 }, { x: 182, y: 60, width: 106, height: 78 }]);
   assert.match(svg, /<polyline points="140,120 180,120" class="pipe"/);
   assert.match(svg, /<text x="90" y="60" class="sm" text-anchor="middle">IPA</);
   assert.match(svg, /<line x1="20" y1="140" x2="310" y2="140" class="thick"/);
@@ -871,8 +849,8 @@ test('wtp-units: no filter rate and fewer than one cell stop the calculation ins
 test('wtp-units drawing: up to three basins and six filter cells in rows of three', () => {
   const { svg } = run('wtp-units', { nb: 5, nf: 10 });
   assertSvg(svg, 320, 160);
-  assert.deepEqual(shapes(svg, 'rect', 'water').map((r) => [r.x, r.y, r.width, r.height]), [[20, 40, 44, 90], [70, 40, 44, 90], [120, 40, 44, 90]]);
-  assert.deepEqual(shapes(svg, 'rect', 'stone').map((r) => [r.x, r.y, r.width, r.height]), [
+  assert.deepEqual(elements(svg, 'rect', 'water').map((r) => [r.x, r.y, r.width, r.height]), [[20, 40, 44, 90], [70, 40, 44, 90], [120, 40, 44, 90]]);
+  assert.deepEqual(elements(svg, 'rect', 'stone').map((r) => [r.x, r.y, r.width, r.height]), [
     [180, 40, 38, 42], [222, 40, 38, 42], [264, 40, 38, 42],
     [180, 88, 38, 42], [222, 88, 38, 42], [264, 88, 38, 42],
   ]);
@@ -926,7 +904,7 @@ test('aeration-tank: another load, and the HRT check on both sides of its range'
 test('aeration-tank drawing: a basin with eighteen bubbles over the diffuser line', () => {
   const { svg } = run('aeration-tank', { Q: 5000 });
   assertSvg(svg, 320, 170);
-  const bubbles = shapes(svg, 'circle', 'void').map((c) => [c.cx, c.cy, c.r]);
+  const bubbles = elements(svg, 'circle', 'void').map((c) => [c.cx, c.cy, c.r]);
   assert.equal(bubbles.length, 18);
   assert.deepEqual([bubbles[0], bubbles[1], bubbles[6], bubbles[17]], [[60, 140, 3], [97, 117, 3], [62, 92, 3], [249, 109, 3]]);
   assert.match(svg, /<rect x="40" y="40" width="240" height="110" class="water"\/>/);
@@ -945,30 +923,12 @@ const JUDGED = {
 };
 
 test('a zero, negative or huge value in any field neither hangs nor passes a check on a non-finite figure', () => {
-  for (const def of defs) {
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12, -1e12, 1e300]) {
-        const where = `${def.id} ${input.id}=${bad}`;
-        const v = { ...defaults(def), [input.id]: bad };
-        let out;
-        try {
-          out = def.calc(v);
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where);
-          continue; // the page shows the error note
-        }
-        const checks = out.checks || [];
-        checks.forEach((c, i) => {
-          if (c.ok) assert.ok(Number.isFinite(out.res[JUDGED[def.id][i]].value), `${where}: "${c.label}" passes on a non-finite figure`);
-        });
-        let svg;
-        try {
-          svg = def.svg(v, { res: out.res, checks, notes: out.notes || [], steps: out.steps || [] });
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /NaN|undefined|Infinity/, where);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -5, 1e12, -1e12, 1e300], {
+    clean: /NaN|undefined|Infinity/,
+    judge({ def, out, where }) {
+      out.checks.forEach((c, i) => {
+        if (c.ok) assert.ok(Number.isFinite(out.res[JUDGED[def.id][i]].value), `${where}: "${c.label}" passes on a non-finite figure`);
+      });
+    },
+  });
 });

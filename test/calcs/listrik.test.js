@@ -2,25 +2,13 @@
 // hand-worked figures, the worked steps, the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, shownIds, countClass, valuesNear,
+  fieldOf, opts, assertIdentity, assertFields, sweepBadInput, finiteMainWhilePassing, PASS, FAIL,
+} from '../support/calc.js';
 
 const defs = await catalogue('listrik');
 
-/** The result rows as [label, unit, main, dec] for exact comparison of the row layout. */
-const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-const values = (out) => out.res.map((r) => r.value);
-const verdicts = (out) => out.checks.map((c) => [c.label, c.ok, c.text]);
-/** Ids of the fields shown for the values v. */
-const shown = (def, v) => def.inputs.filter((i) => !i.show || i.show(v)).map((i) => i.id);
-/** How many elements of a class a drawing holds. */
-const countClass = (svg, cls) => (svg.match(new RegExp(`class="${cls}"`, 'g')) || []).length;
-/** Asserts each listed number is within tolerance of the expected figure, by position. */
-function nearAll(actual, expected, tol = 1e-6) {
-  assert.equal(actual.length, expected.length);
-  expected.forEach((e, i) => (typeof e === 'number' ? near(actual[i], e, tol, `#${i}`) : assert.equal(actual[i], e, `#${i}`)));
-}
-const OKV = 'AMAN / OK';
-const NO = 'TIDAK MEMENUHI';
 
 test('registers the ten electrical calculators in order, all under listrik', () => {
   assert.deepEqual(defs.map((d) => d.id), [
@@ -59,17 +47,10 @@ test('names, standards and descriptions', () => {
     ['lightning', 'Proteksi Petir Eksternal', ['SNI 03-7015-2014', 'IEC 62305'],
       'Luas ekuivalen penangkapan, frekuensi sambaran per tahun, jumlah konduktor turun, dan panjang konduktor jala (mesh) atap.'],
   ];
-  for (const [id, name, std, desc] of table) {
-    const d = byId(id);
-    assert.equal(d.name, name);
-    assert.deepEqual(d.std, std);
-    assert.equal(d.desc, desc);
-  }
+  assertIdentity(table);
 });
 
 test('input fields: ids, kinds, labels, units, defaults and limits in order', () => {
-  const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step];
-  const pad = (r) => [...r, ...Array(8 - r.length).fill(undefined)];
   const table = {
     'lighting-lumen': [
       ['L', 'num', 'Panjang ruang', 'm', 8, 1], ['W', 'num', 'Lebar ruang', 'm', 6, 1],
@@ -130,25 +111,23 @@ test('input fields: ids, kinds, labels, units, defaults and limits in order', ()
       ['lvl', 'sel', 'Tingkat proteksi (LPL)', undefined, 'III'], ['Cd', 'sel', 'Lokasi relatif', undefined, 1],
     ],
   };
-  for (const [id, rows] of Object.entries(table)) assert.deepEqual(byId(id).inputs.map(field), rows.map(pad), id);
+  assertFields(table);
   for (const d of defs) for (const i of d.inputs) assert.ok(i.help.length > 3, `${d.id}.${i.id} has its explanation`);
   // a few explanations carry marks that are easy to lose
-  const help = (id, input) => byId(id).inputs.find((i) => i.id === input).help;
-  assert.equal(help('lighting-lumen', 'lm'), 'LED panel 36 W ≈ 3.600 lm; LED tube 18 W ≈ 1.800 lm; downlight 12 W ≈ 1.000 lm. Lihat kemasan.');
-  assert.equal(help('earthing', 'd'), 'Batang tembaga/copper bonded 5/8″ (16 mm) atau 3/4″ (19 mm).');
-  assert.equal(help('solar-pv', 'beta'), 'Datasheet: −0,25 s.d. −0,30 %/°C.');
-  assert.equal(help('pln-house', 'ac'), '½ PK ±400 W, 1 PK ±800 W, 1½ PK ±1.200 W (inverter lebih hemat).');
+  assert.equal(fieldOf('lighting-lumen', 'lm').help, 'LED panel 36 W ≈ 3.600 lm; LED tube 18 W ≈ 1.800 lm; downlight 12 W ≈ 1.000 lm. Lihat kemasan.');
+  assert.equal(fieldOf('earthing', 'd').help, 'Batang tembaga/copper bonded 5/8″ (16 mm) atau 3/4″ (19 mm).');
+  assert.equal(fieldOf('solar-pv', 'beta').help, 'Datasheet: −0,25 s.d. −0,30 %/°C.');
+  assert.equal(fieldOf('pln-house', 'ac').help, '½ PK ±400 W, 1 PK ±800 W, 1½ PK ±1.200 W (inverter lebih hemat).');
 });
 
 test('electrical-current shows the power field or the current field by the direction chosen', () => {
   const d = byId('electrical-current');
-  assert.deepEqual(shown(d, defaults(d)), ['mode', 'ph', 'V', 'P', 'pf']);
-  assert.deepEqual(shown(d, { ...defaults(d), mode: 'P' }), ['mode', 'ph', 'V', 'I', 'pf']);
-  for (const other of defs.filter((x) => x !== d)) assert.deepEqual(shown(other, defaults(other)), other.inputs.map((i) => i.id));
+  assert.deepEqual(shownIds(d, defaults(d)), ['mode', 'ph', 'V', 'P', 'pf']);
+  assert.deepEqual(shownIds(d, { ...defaults(d), mode: 'P' }), ['mode', 'ph', 'V', 'I', 'pf']);
+  for (const other of defs.filter((x) => x !== d)) assert.deepEqual(shownIds(other, defaults(other)), other.inputs.map((i) => i.id));
 });
 
 test('choice options carry their values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   const phases = [[1, '1 fasa (220–230 V)'], [3, '3 fasa (380–400 V)']];
   assert.deepEqual(opts('electrical-current', 'ph'), phases);
   assert.deepEqual(opts('cable-sizing', 'ph'), phases);
@@ -204,9 +183,9 @@ test('lighting-lumen at its defaults: 4 × 3 luminaires give 419 lux', () => {
   // k = 48/(2.25·14); UF between k 1.5 (0.58) and 2 (0.63); N0 = 350·48/(3600·UF·0.8)
   const k = 48 / 31.5;
   const UF = 0.58 + (0.05 * (k - 1.5)) / 0.5;
-  nearAll(values(out), [48, k, UF, 16800 / (2880 * UF), '4 × 3 = 12', (12 * 2880 * UF) / 48, '2,00 × 2,00', 9]);
+  valuesNear(values(out), [48, k, UF, 16800 / (2880 * UF), '4 × 3 = 12', (12 * 2880 * UF) / 48, '2,00 × 2,00', 9]);
   near(out.res[5].value, 419.31, 1e-4);
-  assert.deepEqual(verdicts(out), [['E ≥ 350 lux', true, OKV], ['Jarak lampu ≤ 1,5 × hm (merata)', true, OKV]]);
+  assert.deepEqual(verdicts(out), [['E ≥ 350 lux', true, PASS], ['Jarak lampu ≤ 1,5 × hm (merata)', true, PASS]]);
   assert.deepEqual(out.notes, ['SNI 6197:2020 juga membatasi kepadatan daya pencahayaan, mis. kantor ≤ 9 W/m², rumah ≤ 6 W/m² (efisiensi energi).']);
   assert.deepEqual(steps, [
     'hm = 3 − 0.75 = 2,25 m; k = L·W/(hm(L + W)) = 1,52',
@@ -222,7 +201,7 @@ test('lighting-lumen: a dark long room with small tubes', () => {
   const UF = (0.54 + (0.04 * (k - 1.25)) / 0.25) * 0.7;
   const N0 = (500 * 60) / (1800 * UF * 0.7); // 61.94 → √(N0·12/5) = 12.19 → 12 columns, ⌈61.94/12⌉ = 6 rows
   const { out, steps } = run('lighting-lumen', { L: 12, W: 5, H: 3.5, wp: 0.8, E: 500, lm: 1800, watt: 18, refl: 0.7, MF: 0.7 });
-  nearAll(values(out), [60, k, UF, N0, '12 × 6 = 72', (72 * 1800 * UF * 0.7) / 60, '1,00 × 0,83', 21.6]);
+  valuesNear(values(out), [60, k, UF, N0, '12 × 6 = 72', (72 * 1800 * UF * 0.7) / 60, '1,00 × 0,83', 21.6]);
   assert.equal(out.checks[0].label, 'E ≥ 500 lux');
   assert.ok(out.checks.every((c) => c.ok));
   assert.equal(steps[3], 'Susunan 12 kolom × 6 baris = 72 lampu → E = 581 lux');
@@ -244,7 +223,7 @@ test('lighting-lumen: a working plane at or above the luminaires fails the spaci
   for (const wp of [3, 4]) {
     const { out } = run('lighting-lumen', { wp });
     assert.deepEqual(out.checks[1].ok, false, `wp = ${wp}`);
-    assert.equal(out.checks[1].text, NO);
+    assert.equal(out.checks[1].text, FAIL);
   }
   // below the plane the room index turns negative and the lowest utilisation holds
   near(run('lighting-lumen', { wp: 4 }).rows['Faktor pemanfaatan UF'], 0.36);
@@ -255,7 +234,7 @@ test('lighting-lumen: few wide-spread luminaires fail the uniformity check', () 
   const { out } = run('lighting-lumen', { lm: 20000 });
   assert.equal(out.res[4].value, '2 × 1 = 2');
   assert.equal(out.res[6].value, '4,00 × 6,00');
-  assert.deepEqual(verdicts(out)[1], ['Jarak lampu ≤ 1,5 × hm (merata)', false, NO]);
+  assert.deepEqual(verdicts(out)[1], ['Jarak lampu ≤ 1,5 × hm (merata)', false, FAIL]);
 });
 
 test('lighting-lumen draws the room plan with its luminaire grid', () => {
@@ -291,7 +270,7 @@ test('electrical-current at its defaults: 2.2 kW on one phase draws 11.76 A', ()
     ['Daya reaktif', 'kvar', false, 3], ['Usulan MCB (≥ 1,25 I)', 'A', true, undefined],
   ]);
   const S = 2.2 / 0.85;
-  nearAll(values(out), [2200 / (220 * 0.85), 2.2, S, Math.sqrt(S * S - 2.2 * 2.2), 16]);
+  valuesNear(values(out), [2200 / (220 * 0.85), 2.2, S, Math.sqrt(S * S - 2.2 * 2.2), 16]);
   near(out.res[3].value, 1.363, 1e-3);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, []);
@@ -310,7 +289,7 @@ test('electrical-current at its defaults: 2.2 kW on one phase draws 11.76 A', ()
 test('electrical-current: both directions on one and three phases', () => {
   // three phases, power to current: 15 kW at 400 V, cos φ 0.8
   const a = run('electrical-current', { ph: 3, P: 15, V: 400, pf: 0.8 });
-  nearAll(values(a.out), [15000 / (Math.sqrt(3) * 320), 15, 18.75, 11.25, 40]);
+  valuesNear(values(a.out), [15000 / (Math.sqrt(3) * 320), 15, 18.75, 11.25, 40]);
   assert.deepEqual(a.steps, [
     'I = P / (√3 · V · cos φ)',
     'I = 15.000 / (1,732 × 400 × 0.8) = 27,06 A',
@@ -319,14 +298,14 @@ test('electrical-current: both directions on one and three phases', () => {
   ]);
   // one phase, current to power: 10 A at 220 V gives 1.87 kW; the power row becomes the main one
   const b = run('electrical-current', { mode: 'P' });
-  nearAll(values(b.out), [10, 1.87, 2.2, Math.sqrt(2.2 * 2.2 - 1.87 * 1.87), 16]);
+  valuesNear(values(b.out), [10, 1.87, 2.2, Math.sqrt(2.2 * 2.2 - 1.87 * 1.87), 16]);
   assert.deepEqual(b.out.res.slice(0, 2).map((r) => r.main), [false, true]);
   assert.equal(b.steps[0], 'I = P / (V · cos φ)');
   assert.equal(b.steps[1], 'P = 220 × 10 × 0.85 = 1,870 kW');
   // three phases, current to power: 100 A at 400 V, cos φ 0.9; 125 A is itself a standard rating
   const c = run('electrical-current', { mode: 'P', ph: 3, V: 400, I: 100, pf: 0.9 });
   const P = (Math.sqrt(3) * 400 * 100 * 0.9) / 1000;
-  nearAll(values(c.out), [100, P, P / 0.9, Math.sqrt((P / 0.9) ** 2 - P * P), 125]);
+  valuesNear(values(c.out), [100, P, P / 0.9, Math.sqrt((P / 0.9) ** 2 - P * P), 125]);
   assert.equal(c.steps[1], 'P = 1,732 × 400 × 100 × 0.9 = 62,354 kW');
   assert.match(c.svg, />I = 100,00 A</);
 });
@@ -348,8 +327,8 @@ test('cable-sizing at its defaults: 6 mm² carries 32 A but drops too much, so 1
     ['Penghantar proteksi (PE)', 'mm²', false, undefined],
   ]);
   const dV = (2 * 32 * 40 * 0.0225 * 0.85) / 10; // 4.896 V
-  nearAll(values(out), [32, 0.94, 6, 10, 57 * 0.94, dV, (dV / 220) * 100, 10]);
-  assert.deepEqual(verdicts(out), [['Ib ≤ In ≤ KHA terkoreksi', true, OKV], ['Drop tegangan ≤ 3%', true, OKV]]);
+  valuesNear(values(out), [32, 0.94, 6, 10, 57 * 0.94, dV, (dV / 220) * 100, 10]);
+  assert.deepEqual(verdicts(out), [['Ib ≤ In ≤ KHA terkoreksi', true, PASS], ['Drop tegangan ≤ 3%', true, PASS]]);
   assert.deepEqual(out.notes, ['KHA tipikal NYM/NYY tembaga; untuk aluminium kalikan KHA ± 0,78. Rumah tangga: 1,5 mm² sirkit lampu (MCB 10 A), 2,5 mm² stop kontak (MCB 16 A), 4 mm² AC/water heater (MCB 20–25 A).']);
   assert.deepEqual(steps, [
     'In = MCB standar ≥ 32 A → 32 A',
@@ -365,7 +344,7 @@ test('cable-sizing at its defaults: 6 mm² carries 32 A but drops too much, so 1
 test('cable-sizing: a 5 % limit keeps the 6 mm² cable that drops 3.71 %', () => {
   const { out } = run('cable-sizing', { dv: 5 });
   const dV = (2 * 32 * 40 * 0.0225 * 0.85) / 6;
-  nearAll(values(out), [32, 0.94, 6, 6, 41 * 0.94, dV, (dV / 220) * 100, 6]);
+  valuesNear(values(out), [32, 0.94, 6, 6, 41 * 0.94, dV, (dV / 220) * 100, 6]);
   near(out.res[6].value, 3.709, 1e-3);
   assert.equal(out.checks[1].label, 'Drop tegangan ≤ 5%');
   assert.ok(out.checks[1].ok);
@@ -375,7 +354,7 @@ test('cable-sizing: three phases, open tray, two grouped circuits', () => {
   // k = 1.2 × 1 × 0.8 = 0.96; 25 mm² carries 96.96 A < 100, 35 mm² 120 A; drop √3·100·50·0.0225·0.85/35
   const { out, steps } = run('cable-sizing', { I: 100, ph: 3, V: 400, len: 50, inst: 1.2, kt: 1, kg: 0.8, dv: 5 });
   const dV = (Math.sqrt(3) * 100 * 50 * 0.0225 * 0.85) / 35;
-  nearAll(values(out), [100, 0.96, 35, 35, 120, dV, dV / 4, 16]);
+  valuesNear(values(out), [100, 0.96, 35, 35, 120, dV, dV / 4, 16]);
   assert.equal(steps[1], 'k = 1.2 × 1 × 0.8 = 0,960');
   assert.equal(steps[3], 'ΔV = √3·I·L·ρ·cos φ / A (ρ = 0,0225 Ω·mm²/m)');
   assert.equal(steps[4], 'A = 35 mm² → ΔV = 4,73 V (1,18%)');
@@ -392,11 +371,11 @@ test('cable-sizing: a long run sizes by voltage drop; beyond the table the 300 m
   const far = run('cable-sizing', { I: 10, len: 6000 });
   assert.equal(far.rows['Ukuran dipakai'], 300);
   near(far.out.res[6].value, 7.65 / 2.2, 1e-9);
-  assert.deepEqual(verdicts(far.out), [['Ib ≤ In ≤ KHA terkoreksi', true, OKV], ['Drop tegangan ≤ 3%', false, NO]]);
+  assert.deepEqual(verdicts(far.out), [['Ib ≤ In ≤ KHA terkoreksi', true, PASS], ['Drop tegangan ≤ 3%', false, FAIL]]);
   // 500 A: no cross-section carries it once derated (458 × 0.94 = 430.52 A)
   const big = run('cable-sizing', { I: 500 });
-  nearAll(values(big.out).slice(0, 5), [500, 0.94, 300, 300, 430.52]);
-  assert.deepEqual(verdicts(big.out)[0], ['Ib ≤ In ≤ KHA terkoreksi', false, NO]);
+  valuesNear(values(big.out).slice(0, 5), [500, 0.94, 300, 300, 430.52]);
+  assert.deepEqual(verdicts(big.out)[0], ['Ib ≤ In ≤ KHA terkoreksi', false, FAIL]);
   assert.equal(big.rows['Penghantar proteksi (PE)'], 150);
 });
 
@@ -426,7 +405,7 @@ test('generator at its defaults: 180 kVA needed, a 200 kVA set', () => {
     ['Genset standar (prime)', 'kVA', true, undefined], ['Arus nominal 400 V', 'A', false, 0],
   ]);
   const start = (96 - 15) / 0.8 + (15 / 0.765) * 2.5;
-  nearAll(values(out), [120, start, 1, 180, 200, 200000 / (Math.sqrt(3) * 400)]);
+  valuesNear(values(out), [120, start, 1, 180, 200, 200000 / (Math.sqrt(3) * 400)]);
   near(out.res[1].value, 150.27, 1e-4);
   assert.deepEqual(out.notes, ['Aturan praktis tahap awal. Konfirmasi dengan software produsen untuk analisis dip tegangan (umumnya ≤ 15–20%).']);
   assert.deepEqual(steps, [
@@ -447,7 +426,7 @@ test('generator: derating for altitude and heat, never below one half', () => {
   for (const [over, der] of cases) near(run('generator', over).rows['Faktor derating'], der, 1e-12, JSON.stringify(over));
   // 180 kVA / 0.76 = 236.8 → a 250 kVA set
   const hot = run('generator', { alt: 2500, T: 50 });
-  nearAll(values(hot.out).slice(3), [180 / 0.76, 250, 250000 / (Math.sqrt(3) * 400)]);
+  valuesNear(values(hot.out).slice(3), [180 / 0.76, 250, 250000 / (Math.sqrt(3) * 400)]);
   assert.equal(hot.steps[3], 'Dibagi derating 0,760 → 236,8 kVA');
 });
 
@@ -455,7 +434,7 @@ test('generator: a large direct-on-line motor governs through the starting load'
   // 50 kW, 30 kW motor DOL: start = (40 − 30)/0.8 + 30/0.765 × 6 = 247.8 kVA; 247.8/2.5 = 99.1 > 75
   const { out, steps } = run('generator', { P: 50, Pm: 30, st: 6 });
   const start = 12.5 + (30 / 0.765) * 6;
-  nearAll(values(out), [50, start, 1, start / 2.5, 100, 100000 / (Math.sqrt(3) * 400)]);
+  valuesNear(values(out), [50, start, 1, start / 2.5, 100, 100000 / (Math.sqrt(3) * 400)]);
   assert.equal(steps[2], 'Syarat: pembebanan ≤ 80% setelah cadangan 20% → 75,0 kVA; kVA start ≤ 2,5 × rating → 99,1 kVA');
   assert.equal(run('generator', { Pm: 0 }).rows['kVA saat start motor'], 120);
 });
@@ -463,7 +442,7 @@ test('generator: a large direct-on-line motor governs through the starting load'
 test('generator: beyond 2500 kVA the set rounds up by hundreds, the current follows the requirement', () => {
   const { out, svg } = run('generator', { P: 3000, df: 1, Pm: 0, gr: 0 });
   // run 3750 kVA, at 80 % loading 4687.5 kVA → a 4700 kVA set; current of 4687.5 kVA at 400 V
-  nearAll(values(out), [3750, 3750, 1, 4687.5, 4700, 4687500 / (Math.sqrt(3) * 400)]);
+  valuesNear(values(out), [3750, 3750, 1, 4687.5, 4700, 4687500 / (Math.sqrt(3) * 400)]);
   assert.match(svg, />4700 kVA</);
   assert.equal(run('generator', { P: 2000, df: 1, Pm: 0, gr: 0, pf: 1 }).rows['Genset standar (prime)'], 2500);
 });
@@ -479,9 +458,9 @@ test('solar-pv at its defaults: nine 550 Wp modules in one string', () => {
     ['Inverter (DC/AC ≤ 1,2)', 'kW', false, undefined], ['Luas atap (+20%)', 'm²', false, undefined],
     ['Produksi tahunan', 'kWh/tahun', false, 0],
   ]);
-  nearAll(values(out), [15 / 3.276, 9, 4.95, 49.6 * 1.027, '4 – 11', '1 string × 9 modul', 4.95 / 1.15, 9 * 2.58 * 1.2,
+  valuesNear(values(out), [15 / 3.276, 9, 4.95, 49.6 * 1.027, '4 – 11', '1 string × 9 modul', 4.95 / 1.15, 9 * 2.58 * 1.2,
     4.95 * 3.276 * 365]);
-  assert.deepEqual(verdicts(out), [['Rentang string valid (min ≤ maks)', true, OKV], ['Tegangan string ≤ batas inverter', true, OKV]]);
+  assert.deepEqual(verdicts(out), [['Rentang string valid (min ≤ maks)', true, PASS], ['Tegangan string ≤ batas inverter', true, PASS]]);
   assert.deepEqual(out.notes, ['Untuk sistem on-grid PLN (Permen ESDM 2/2024), kapasitas PLTS atap mengikuti kuota dan ketentuan terbaru — konfirmasi ke PLN setempat.']);
   assert.deepEqual(steps, [
     'kWp = E / (PSH × PR) = 15 / (4.2 × 0.78) = 4,58 kWp',
@@ -510,7 +489,7 @@ test('solar-pv: an inverter window too narrow plans the strings at the minimum a
   const { out } = run('solar-pv', { vmax: 150 });
   assert.equal(out.res[4].value, '4 – 2');
   assert.equal(out.res[5].value, '3 string × 3 modul');
-  assert.deepEqual(verdicts(out), [['Rentang string valid (min ≤ maks)', false, NO], ['Tegangan string ≤ batas inverter', false, NO]]);
+  assert.deepEqual(verdicts(out), [['Rentang string valid (min ≤ maks)', false, FAIL], ['Tegangan string ≤ batas inverter', false, FAIL]]);
 });
 
 test('solar-pv: the cold and hot module voltages follow the temperature coefficient', () => {
@@ -532,10 +511,10 @@ test('earthing at its defaults: 13 rods bring 33.5 Ω down to 4.71 Ω', () => {
   ]);
   const R1 = (100 / (2 * Math.PI * 3)) * (Math.log(12 / 0.008) - 1);
   const F13 = 1.8 + 0.12 / 4; // between 12 rods (1.80) and 16 (1.92)
-  nearAll(values(out), [R1, 13, (R1 * F13) / 13, 100 / F13, 3]);
+  valuesNear(values(out), [R1, 13, (R1 * F13) / 13, 100 / F13, 3]);
   near(R1, 33.49, 1e-3);
   assert.ok((R1 * 1.8) / 12 > 5, 'twelve rods leave 5.02 Ω');
-  assert.deepEqual(verdicts(out), [['R ≤ 5 Ω', true, OKV]]);
+  assert.deepEqual(verdicts(out), [['R ≤ 5 Ω', true, PASS]]);
   assert.deepEqual(out.notes, ['Bila jumlah batang terlalu banyak, pertimbangkan batang lebih dalam, bentonit/ground enhancing material, atau pembumian grid.']);
   assert.deepEqual(steps, [
     'Dwight: R = ρ/(2πL) × [ln(4L/a) − 1] = 100/(2π × 3) × [ln(4 × 3/0.008) − 1] = 33,49 Ω',
@@ -551,15 +530,15 @@ test('earthing at its defaults: 13 rods bring 33.5 Ω down to 4.71 Ω', () => {
 test('earthing: one rod when it meets the target alone; the count stops at 60', () => {
   const one = run('earthing', { rho: 30, L: 6, target: 10 });
   const R1 = (30 / (12 * Math.PI)) * (Math.log(24 / 0.008) - 1);
-  nearAll(values(one.out), [R1, 1, R1, 100, 6]);
+  valuesNear(values(one.out), [R1, 1, R1, 100, 6]);
   assert.ok(one.out.checks[0].ok);
   assert.equal(countClass(one.svg, 'steel'), 1);
   assert.match(one.svg, /<line x1="40" y1="46" x2="40" y2="46" class="wire"\/>/);
   // 1000 Ω·m against 0.1 Ω: sixty rods still leave 334.9 × 2.16 / 60 = 12.06 Ω
   const hard = run('earthing', { rho: 1000, target: 0.1 });
   const R1h = (1000 / (6 * Math.PI)) * (Math.log(1500) - 1);
-  nearAll(values(hard.out).slice(0, 4), [R1h, 60, (R1h * 2.16) / 60, 100 / 2.16]);
-  assert.deepEqual(verdicts(hard.out), [['R ≤ 0.1 Ω', false, NO]]);
+  valuesNear(values(hard.out).slice(0, 4), [R1h, 60, (R1h * 2.16) / 60, 100 / 2.16]);
+  assert.deepEqual(verdicts(hard.out), [['R ≤ 0.1 Ω', false, FAIL]]);
   assert.equal(countClass(hard.svg, 'steel'), 6);
   // 10.05 Ω rods against 3 Ω: five rods, F between 4 rods (1.36) and 8 (1.68)
   const four = run('earthing', { rho: 30, L: 3, target: 3 });
@@ -582,7 +561,7 @@ test('pf-correction at its defaults: 110.6 kvar in five 25 kvar steps', () => {
   const t2 = Math.sqrt(1 - 0.95 ** 2) / 0.95;
   const I1 = 200000 / (Math.sqrt(3) * 400 * 0.75);
   const I2 = 200000 / (Math.sqrt(3) * 400 * 0.95);
-  nearAll(values(out), [200 * (t1 - t2), 5, 125, 200 / 0.75, 200 / 0.95, I1, I2, (1 - 0.75 / 0.95) * 100]);
+  valuesNear(values(out), [200 * (t1 - t2), 5, 125, 200 / 0.75, 200 / 0.95, I1, I2, (1 - 0.75 / 0.95) * 100]);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(steps, [
     'Qc = P × (tan φ₁ − tan φ₂) = 200 × (0,882 − 0,329) = 110,6 kvar',
@@ -618,7 +597,7 @@ test('pln-house at its defaults: 4350 W asks for the 4400 VA class', () => {
     ['Kebutuhan (DF + cadangan 20%)', 'VA', false, 0], ['Golongan daya PLN', 'VA', true, undefined],
     ['Pembatas MCB', '', true, undefined], ['Estimasi energi', 'kWh/bulan', false, 0],
   ]);
-  nearAll(values(out), [4350, 4350 / 0.85, (4350 / 0.85) * 0.84, 4400, '20 A', 548.1]);
+  valuesNear(values(out), [4350, 4350 / 0.85, (4350 / 0.85) * 0.84, 4400, '20 A', 548.1]);
   assert.deepEqual(out.notes, ['Daya ≥ 11.000 VA umumnya disalurkan 3 fasa. Lonjakan start AC/pompa bisa menjatuhkan MCB bila daya terlalu pas.']);
   assert.deepEqual(steps, [
     'ΣW = 4.350 W; VA = W / 0,85 = 5.118 VA',
@@ -657,7 +636,7 @@ test('ups-battery at its defaults: 2400 VA, 153 Ah as 4 in series × 2 in parall
     ['Kapasitas bank perlu', 'Ah', true, 0], ['Susunan', '', false, undefined],
     ['Jumlah unit baterai', 'unit', true, undefined], ['Arus DC', 'A', false, 1],
   ]);
-  nearAll(values(out), [2400, 3000 / 0.9, (3000 / 0.9 / 24) * 1.1, '4 seri × 2 paralel', 8, 1500 / 43.2]);
+  valuesNear(values(out), [2400, 3000 / 0.9, (3000 / 0.9 / 24) * 1.1, '4 seri × 2 paralel', 8, 1500 / 43.2]);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
@@ -674,7 +653,7 @@ test('ups-battery at its defaults: 2400 VA, 153 Ah as 4 in series × 2 in parall
 test('ups-battery: a LiFePO4 bank at 24 V and a big bank whose rack drawing is capped', () => {
   const li = run('ups-battery', { W: 1000, h: 3, V: 24, chem: 0.9, cellV: 12.8 });
   // 1000/0.8 × 1.25 = 1562.5 → 1600 VA; 3333 Wh / (24 × 0.9) × 1.1 = 169.8 Ah; ⌈24/12.8⌉ = 2 in series
-  nearAll(values(li.out), [1600, 1000 * 3 / 0.9, (1000 * 3 / 0.9 / 21.6) * 1.1, '2 seri × 2 paralel', 4, 1000 / 21.6]);
+  valuesNear(values(li.out), [1600, 1000 * 3 / 0.9, (1000 * 3 / 0.9 / 21.6) * 1.1, '2 seri × 2 paralel', 4, 1000 / 21.6]);
   assert.equal(li.steps[3], 'Seri = 24/12.8 = 2; paralel = ⌈170/100⌉ = 2');
   // 192 V of 12 V units is 16 in series; 20 kW for 4 h is 1018.5 Ah → 11 strings: drawn 8 × 4
   const big = run('ups-battery', { W: 20000, h: 4, V: 192 });
@@ -697,7 +676,7 @@ test('lightning at its defaults: 0.188 strikes a year, 8 down conductors', () =>
     ['Panjang konduktor turun', 'm', false, undefined],
   ]);
   const Ad = 800 + 6 * 15 * 60 + Math.PI * 45 * 45;
-  nearAll(values(out), [15, Ad, 15 * Ad * 1e-6, 1 / (15 * Ad * 1e-6), 45, '15 × 15', 8, 200, 120]);
+  valuesNear(values(out), [15, Ad, 15 * Ad * 1e-6, 1 / (15 * Ad * 1e-6), 45, '15 × 15', 8, 200, 120]);
   assert.deepEqual(out.notes, ['Tahanan pembumian sistem proteksi petir ≤ 10 Ω (disarankan ≤ 5 Ω). Gunakan juga SPD pada panel listrik untuk proteksi internal.']);
   assert.deepEqual(steps, [
     'Ng ≈ 0,1 × Td = 15,0 sambaran/km²/tahun',
@@ -746,34 +725,5 @@ test('input without a meaning yields an error note instead of figures', () => {
 });
 
 test('bad input in any numeric field never hangs and never passes a verdict on a non-number', () => {
-  for (const d of defs) {
-    for (const input of d.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -1, -1e6, 1e-9, 1e9, 1e300]) {
-        const v = { ...defaults(d), [input.id]: bad };
-        const where = `${d.id}.${input.id} = ${bad}`;
-        let out;
-        try {
-          out = d.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where);
-          continue; // the page shows its error note
-        }
-        out = { res: [], checks: [], notes: [], steps: [], ...out };
-        if (out.checks.some((c) => c.ok)) {
-          for (const r of out.res.filter((row) => row.main)) {
-            if (typeof r.value === 'number') assert.ok(Number.isFinite(r.value), `${where}: ${r.label}`);
-            else assert.doesNotMatch(r.value, /NaN|Infinity/, `${where}: ${r.label}`);
-          }
-        }
-        let svg;
-        try {
-          svg = d.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.equal(typeof svg, 'string', where);
-        assert.doesNotMatch(svg, /undefined/, where);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, -1e6, 1e-9, 1e9, 1e300], { judge: finiteMainWhilePassing });
 });

@@ -1,19 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, near, assertSvg, countClass, rowsNear, fieldOf, opts, assertIdentity, fieldCodes, sweepBadInput,
+} from '../support/calc.js';
 
 const defs = await catalogue('material');
-
-/** The label → value rows of an outcome, checked against expected numbers (or texts). */
-function rowsNear(rows, expected, tol = 1e-6) {
-  for (const [label, want] of Object.entries(expected)) {
-    if (typeof want === 'number') near(rows[label], want, tol, label);
-    else assert.equal(rows[label], want, label);
-  }
-}
-
-/** Counts the elements of one class in a drawing. */
-const count = (svg, cls) => svg.split(`class="${cls}"`).length - 1;
 
 test('the catalogue registers its nine calculators in order under material', () => {
   assert.deepEqual(defs.map((d) => d.id), [
@@ -29,22 +20,26 @@ test('the catalogue registers its nine calculators in order under material', () 
 });
 
 test('identity texts and standards', () => {
-  const want = {
-    'brick-wall': ['Dinding Bata Merah', 'SNI 6897:2008 (pembanding)'],
-    plaster: ['Kebutuhan Plesteran & Acian', 'SNI 2837:2008 (pembanding)'],
-    excavation: ['Volume Galian', 'Matematika konstruksi'],
-    backfill: ['Urugan & Timbunan Padat', 'Matematika konstruksi'],
-    asphalt: ['Kebutuhan Aspal Jalan', 'Spesifikasi Umum Bina Marga'],
-    'formwork-area': ['Luas Bekisting & Kebutuhan Plywood', 'Matematika konstruksi'],
-    'stone-foundation': ['Pondasi Batu Kali', 'SNI 2836:2008'],
-    gravel: ['Kebutuhan Batu Split, Pasir & Sirtu', 'Matematika konstruksi'],
-    'aac-block': ['Kebutuhan Bata Ringan (Hebel)', 'Permen PUPR 8/2023 (AHSP)'],
-  };
-  for (const [id, [name, std]] of Object.entries(want)) {
-    const d = byId(id);
-    assert.equal(d.name, name);
-    assert.deepEqual(d.std, [std]);
-  }
+  assertIdentity({
+    'brick-wall': ['Dinding Bata Merah', ['SNI 6897:2008 (pembanding)'],
+      'Jumlah bata untuk dinding ½ batu atau 1 batu dengan siar mortar, plus kebutuhan semen dan pasir adukan.'],
+    plaster: ['Kebutuhan Plesteran & Acian', ['SNI 2837:2008 (pembanding)'],
+      'Kebutuhan semen dan pasir plesteran dari luas, tebal, rasio campuran, plus semen untuk acian.'],
+    excavation: ['Volume Galian', ['Matematika konstruksi'],
+      'Volume galian parit atau lubang dengan sisi miring (prismoida), faktor pengembangan tanah, dan jumlah rit truk.'],
+    backfill: ['Urugan & Timbunan Padat', ['Matematika konstruksi'],
+      'Volume material gembur yang dibutuhkan untuk mencapai timbunan padat, jumlah lapisan pemadatan, dan rit truk.'],
+    asphalt: ['Kebutuhan Aspal Jalan', ['Spesifikasi Umum Bina Marga'],
+      'Tonase campuran aspal panas, lapis resap pengikat/perekat, dan jumlah rit truk untuk satu ruas jalan.'],
+    'formwork-area': ['Luas Bekisting & Kebutuhan Plywood', ['Matematika konstruksi'],
+      'Luas kontak bekisting kolom, balok, pelat, atau dinding, dengan jumlah lembar plywood dan faktor pakai ulang.'],
+    'stone-foundation': ['Pondasi Batu Kali', ['SNI 2836:2008'],
+      'Volume pasangan batu kali penampang trapesium, kebutuhan batu belah, semen, pasir, aanstamping, dan pasir urug.'],
+    gravel: ['Kebutuhan Batu Split, Pasir & Sirtu', ['Matematika konstruksi'],
+      'Volume dan berat batu pecah, kerikil, pasir, sirtu, atau tanah urug untuk area persegi atau bundar, dengan truk dan biaya.'],
+    'aac-block': ['Kebutuhan Bata Ringan (Hebel)', ['Permen PUPR 8/2023 (AHSP)'],
+      'Jumlah bata ringan per m² dan per dinding, mortar perekat instan, plester dan acian instan.'],
+  });
 });
 
 test('inputs: ids, kinds, units and defaults in order', () => {
@@ -59,26 +54,21 @@ test('inputs: ids, kinds, units and defaults in order', () => {
     gravel: 'shape:sel::rect L:num:m:10 W:num:m:5 t:num:cm:10 rho:sel::1.45 cf:num::1.2 truck:num:m³:7 price:num:Rp:300000',
     'aac-block': 'A:num:m²:50 size:sel::60x20 t:sel::10 waste:num:%:5 pl:num:mm:10 sides:sel::2',
   };
-  for (const [id, spec] of Object.entries(want)) {
-    const got = byId(id).inputs.map((i) => `${i.id}:${i.type}:${i.unit ?? ''}:${i.def}`).join(' ');
-    assert.equal(got, spec, id);
-  }
+  for (const [id, fields] of Object.entries(want)) assert.equal(fieldCodes(id, { limits: false }), fields, id);
   // a few limits that carry meaning
-  const lim = (id, input) => byId(id).inputs.find((i) => i.id === input);
-  assert.equal(lim('brick-wall', 'bl').min, 5);
-  assert.equal(lim('brick-wall', 'j').min, 0.3);
-  assert.equal(lim('excavation', 'truck').min, 1);
-  assert.equal(lim('backfill', 'lay').min, 5);
-  assert.equal(lim('asphalt', 'rho').min, 1.5);
-  assert.equal(lim('formwork-area', 'n').step, 1);
-  assert.equal(lim('stone-foundation', 'a').min, 0.1);
+  assert.equal(fieldOf('brick-wall', 'bl').min, 5);
+  assert.equal(fieldOf('brick-wall', 'j').min, 0.3);
+  assert.equal(fieldOf('excavation', 'truck').min, 1);
+  assert.equal(fieldOf('backfill', 'lay').min, 5);
+  assert.equal(fieldOf('asphalt', 'rho').min, 1.5);
+  assert.equal(fieldOf('formwork-area', 'n').step, 1);
+  assert.equal(fieldOf('stone-foundation', 'a').min, 0.1);
 });
 
 test('choice lists: the shared mortar mixes and the other option texts', () => {
   const mixes = [
     [3, '1 : 3 (kedap air)'], [4, '1 : 4 (umum, trasram)'], [5, '1 : 5'], [6, '1 : 6 (dinding biasa)'], [8, '1 : 8'],
   ];
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('brick-wall', 'r'), mixes);
   assert.deepEqual(opts('plaster', 'r'), mixes);
   assert.deepEqual(opts('brick-wall', 'thick'), [[1, '½ batu (tebal = lebar bata)'], [2, '1 batu (tebal = panjang bata)']]);
@@ -410,17 +400,17 @@ test('fixed-layout drawings keep their canvas and follow the labels', () => {
 });
 
 test('drawings that count things draw that many', () => {
-  assert.equal(count(run('plaster').svg, 'conc'), 2);
-  assert.equal(count(run('plaster', { sides: 1 }).svg, 'conc'), 1);
-  assert.equal(count(run('backfill').svg, 'soilL'), 3);
+  assert.equal(countClass(run('plaster').svg, 'conc'), 2);
+  assert.equal(countClass(run('plaster', { sides: 1 }).svg, 'conc'), 1);
+  assert.equal(countClass(run('backfill').svg, 'soilL'), 3);
   const deep = run('backfill', { h: 5 }).svg; // 25 layers, drawn at most 8
-  assert.equal(count(deep, 'soilL'), 8);
+  assert.equal(countClass(deep, 'soilL'), 8);
   assert.ok(deep.includes('8 lapis @ 20 cm'));
-  assert.equal(count(run('backfill', { h: 0 }).svg, 'soilL'), 0);
+  assert.equal(countClass(run('backfill', { h: 0 }).svg, 'soilL'), 0);
   // running bond: rows of 3 and 4 blocks alternating, as many rows as fit 140 px
-  assert.equal(count(run('aac-block').svg, 'solid top'), 3 + 4 + 3 + 4);
-  assert.equal(count(run('aac-block', { size: '60x40' }).svg, 'solid top'), 7);
-  assert.equal(count(run('formwork-area', { el: 'slab' }).svg, 'ln'), 4);
+  assert.equal(countClass(run('aac-block').svg, 'solid top'), 3 + 4 + 3 + 4);
+  assert.equal(countClass(run('aac-block', { size: '60x40' }).svg, 'solid top'), 7);
+  assert.equal(countClass(run('formwork-area', { el: 'slab' }).svg, 'ln'), 4);
 });
 
 test('excavation and stone-foundation drawings grow with the depth', () => {
@@ -450,25 +440,8 @@ test('negative sizes in the excavation drawing neither hang nor write non-number
 });
 
 test('bad input in any field leaves every calculator usable', () => {
-  for (const d of defs) {
-    for (const input of d.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12]) {
-        const v = { ...defaults(d), [input.id]: bad };
-        let out;
-        try {
-          out = d.calc(v) || {};
-        } catch {
-          continue; // the page shows the failure as a note
-        }
-        assert.deepEqual(out.checks || [], [], `${d.id}.${input.id}=${bad}`);
-        let svg;
-        try {
-          svg = d.svg(v, { res: [], checks: [], notes: [], steps: [], ...out });
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /NaN|undefined/, `${d.id}.${input.id}=${bad}`);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -5, 1e12], {
+    clean: /NaN|undefined/,
+    judge: ({ out, where }) => assert.deepEqual(out.checks, [], where),
+  });
 });

@@ -2,27 +2,17 @@
 // against hand-worked figures, the worked steps, the drawings over the inputs' range and bad input.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, defaults, run, near, assertSvg, layout, values, verdicts, countClass, valuesNear, fieldOf, opts,
+  assertIdentity, assertFields, sweepBadInput, PASS, FAIL,
+} from '../support/calc.js';
 
 const defs = await catalogue('plambing');
 
-/** The result rows as [label, unit, main, dec] for exact comparison of the row layout. */
-const layout = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-const values = (out) => out.res.map((r) => r.value);
-const verdicts = (out) => out.checks.map((c) => [c.label, c.ok, c.text]);
-/** How many elements of a class a drawing holds. */
-const countClass = (svg, cls) => (svg.match(new RegExp(`class="${cls}"`, 'g')) || []).length;
-/** Asserts each listed number is within tolerance of the expected figure, by position. */
-function nearAll(actual, expected, tol = 1e-6) {
-  assert.equal(actual.length, expected.length);
-  expected.forEach((e, i) => (typeof e === 'number' ? near(actual[i], e, tol, `#${i}`) : assert.equal(actual[i], e, `#${i}`)));
-}
 /** Hazen-Williams loss written out independently: Q m³/s, D and L in m. */
 const hazenHand = (Q, D, L, C) => (10.67 * L * Math.pow(Q, 1.852)) / (Math.pow(C, 1.852) * Math.pow(D, 4.87));
 /** Velocity in m/s of Q m³/s in a bore of d mm. */
 const vel = (Q, d) => Q / ((Math.PI * (d / 1000) ** 2) / 4);
-const OKV = 'AMAN / OK';
-const NO = 'TIDAK MEMENUHI';
 
 test('registers the ten plumbing calculators in order, all under plambing', () => {
   assert.deepEqual(defs.map((d) => d.id), [
@@ -63,17 +53,10 @@ test('names, standards and descriptions', () => {
     ['infiltration-well', 'Sumur Resapan Air Hujan', ['SNI 8456:2017'],
       'Kedalaman dan jumlah sumur resapan dari luas atap, intensitas hujan, permeabilitas tanah, dan durasi hujan (metode Sunjoto).'],
   ];
-  for (const [id, name, std, desc] of table) {
-    const d = byId(id);
-    assert.equal(d.name, name);
-    assert.deepEqual(d.std, std);
-    assert.equal(d.desc, desc);
-  }
+  assertIdentity(table);
 });
 
 test('input fields: ids, kinds, labels, units, defaults and limits in order', () => {
-  const field = (i) => [i.id, i.type, i.label, i.type === 'num' ? i.unit : undefined, i.def, i.min, i.max, i.step];
-  const pad = (r) => [...r, ...Array(8 - r.length).fill(undefined)];
   const table = {
     'water-tank': [
       ['q', 'sel', 'Jenis bangunan (pemakaian air)', undefined, 150], ['n', 'num', 'Jumlah penghuni / unit', 'orang', 60, 1],
@@ -129,15 +112,13 @@ test('input fields: ids, kinds, labels, units, defaults and limits in order', ()
       ['Hmax', 'num', 'Kedalaman maksimum yang diizinkan', 'm', 3, 0.5],
     ],
   };
-  for (const [id, rows] of Object.entries(table)) assert.deepEqual(byId(id).inputs.map(field), rows.map(pad), id);
-  const help = (id, input) => byId(id).inputs.find((i) => i.id === input).help;
-  assert.equal(help('pipe-slope', 'S'), 'Isi kemiringan yang akan dipakai (SNI: ≤ 3″ min 2%; 4″ min 1%; ≥ 6″ min 0,5%).');
-  assert.equal(help('roof-drain', 'd'), 'Kapasitas pipa tegak terisi ±⅓ penampang.');
-  assert.equal(help('infiltration-well', 'r'), 'Sumur bulat Ø 0,8–1,4 m (r = 0,4–0,7 m).');
+  assertFields(table);
+  assert.equal(fieldOf('pipe-slope', 'S').help, 'Isi kemiringan yang akan dipakai (SNI: ≤ 3″ min 2%; 4″ min 1%; ≥ 6″ min 0,5%).');
+  assert.equal(fieldOf('roof-drain', 'd').help, 'Kapasitas pipa tegak terisi ±⅓ penampang.');
+  assert.equal(fieldOf('infiltration-well', 'r').help, 'Sumur bulat Ø 0,8–1,4 m (r = 0,4–0,7 m).');
 });
 
 test('choice options carry their values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   // luxury houses and hotels both carry 250
   assert.deepEqual(opts('water-tank', 'q'), [
     [150, 'Rumah biasa (150 L/orang/hari)'], [250, 'Rumah mewah / apartemen (250 L)'], [50, 'Kantor (50 L/pegawai)'],
@@ -183,7 +164,7 @@ test('water-tank at its defaults: 10.8 m³ a day, the half-hour floor sets the r
     ['Volume roof tank', 'm³', true, undefined], ['Debit pompa transfer', 'L/menit', false, 0],
   ]);
   // Ve = (0.054 − 0.036)·30 + 0.036·10 = 0.90 < 0.5 × 2.16 = 1.08
-  nearAll(values(out), [10.8, 1.08, 2.16, 54, 10.8, 1.08, 36]);
+  valuesNear(values(out), [10.8, 1.08, 2.16, 54, 10.8, 1.08, 36]);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, ['Bila terdapat sistem pemadam (hidran/sprinkler), tambahkan volume cadangan kebakaran pada GWT.']);
   assert.deepEqual(steps, [
@@ -201,18 +182,18 @@ test('water-tank at its defaults: 10.8 m³ a day, the half-hour floor sets the r
 test('water-tank: a sharp peak minute sizes the roof tank by the peak method', () => {
   // c2 = 4: Qm maks = 0.072 m³/min; Ve = (0.072 − 0.036)·30 + 0.036·10 = 1.44 > 1.08
   const { out, steps } = run('water-tank', { c2: 4 });
-  nearAll(values(out), [10.8, 1.08, 2.16, 72, 10.8, 1.44, 36]);
+  valuesNear(values(out), [10.8, 1.08, 2.16, 72, 10.8, 1.44, 36]);
   assert.equal(steps[3].slice(-9), '→ 1,44 m³');
 });
 
 test('water-tank: the building type, leakage, hours and reserve days', () => {
   // hotels and luxury houses share 250 L: 60 × 250 × 1.2 = 18 m³
   const hotel = run('water-tank', { q: 250, days: 2 });
-  nearAll(values(hotel.out), [18, 1.8, 3.6, 90, 36, 1.8, 60]);
+  valuesNear(values(hotel.out), [18, 1.8, 3.6, 90, 36, 1.8, 60]);
   assert.equal(hotel.steps[4], 'GWT = Qd × 2 hari = 36,00 m³');
   // an office: 200 staff × 50 L, no allowance, 8 hours
   const office = run('water-tank', { q: 50, n: 200, leak: 0, T: 8 });
-  nearAll(values(office.out), [10, 1.25, 2.5, 62.5, 10, 1.25, 2500 / 60]);
+  valuesNear(values(office.out), [10, 1.25, 2.5, 62.5, 10, 1.25, 2500 / 60]);
   assert.equal(office.steps[0], 'Qd = 200 × 50 × (1 + 0%) = 10,00 m³/hari');
   assertSvg(office.svg, 320, 210);
 });
@@ -229,7 +210,7 @@ test('water-heater at its defaults: 59 L needed, an 80 L tank of 1.19 kW', () =>
   const frac = 13 / 33;
   const Vs = (112 * frac) / 0.75;
   const kW = (Vs * 4.186 * 33) / 3600 / 2 / 0.95;
-  nearAll(values(out), [112, frac * 100, Vs, 80, kW, kW * 1000]);
+  valuesNear(values(out), [112, frac * 100, Vs, 80, kW, kW * 1000]);
   near(kW, 1.188, 1e-3);
   assert.deepEqual(steps, [
     'Air pakai = 4 × 40 × 70% = 112 L pada 40 °C',
@@ -269,9 +250,9 @@ test('water-pipe at its defaults: 35.7 mm theoretical, a 1½″ pipe losing 1.75
     ['Kehilangan tinggi tekan', 'm', true, 2], ['Kehilangan per 100 m', 'm/100 m', false, 2], ['Kehilangan tekanan', 'kPa', false, 1],
   ]);
   const hf = hazenHand(0.0015, 0.0406, 50, 150);
-  nearAll(values(out), [Math.sqrt(0.006 / (Math.PI * 1.5)) * 1000, '1½″ (DN40)', vel(0.0015, 40.6), hf, hf * 2, hf * 9.81]);
+  valuesNear(values(out), [Math.sqrt(0.006 / (Math.PI * 1.5)) * 1000, '1½″ (DN40)', vel(0.0015, 40.6), hf, hf * 2, hf * 9.81]);
   near(hf, 1.75, 1e-2);
-  assert.deepEqual(verdicts(out), [['Kecepatan 0,6–2,0 m/detik', true, OKV]]);
+  assert.deepEqual(verdicts(out), [['Kecepatan 0,6–2,0 m/detik', true, PASS]]);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
     'D = √(4Q/πv) = √(4 × 0,00150 / (π × 1.5)) = 35,7 mm',
@@ -298,7 +279,7 @@ test('water-pipe: rougher pipes, no length, very large and very small flows', ()
   assert.ok(big.out.checks[0].ok);
   assert.equal(big.steps[1], 'Pilih 8″ (Ø dalam ±198 mm) → v = 1,95 m/s');
   const huge = run('water-pipe', { Q: 100 });
-  assert.deepEqual(verdicts(huge.out), [['Kecepatan 0,6–2,0 m/detik', false, NO]]);
+  assert.deepEqual(verdicts(huge.out), [['Kecepatan 0,6–2,0 m/detik', false, FAIL]]);
   // 0.05 L/s at 0.5 m/s: 11.3 mm → ½″ at 0.23 m/s, too slow
   const small = run('water-pipe', { Q: 0.05, v: 0.5 });
   assert.equal(small.rows['Ukuran nominal'], '½″ (DN15)');
@@ -317,10 +298,10 @@ test('pipe-slope at its defaults: a 4″ pipe at 1 % drops 15 cm and carries 6.1
   ]);
   const Vf = (1 / 0.011) * 0.025 ** (2 / 3) * 0.1;
   const Qf = (Vf * Math.PI * 0.01) / 4;
-  nearAll(values(out), [1, '1 : 100', 15, Vf, Qf * 1000, Qf * 500]);
+  valuesNear(values(out), [1, '1 : 100', 15, Vf, Qf * 1000, Qf * 500]);
   near(Vf, 0.777, 1e-3);
   assert.deepEqual(verdicts(out), [
-    ['S ≥ 1%', true, OKV], ['Kecepatan swa-bersih ≥ 0,6 m/detik', true, OKV], ['Kecepatan ≤ 3 m/detik', true, OKV],
+    ['S ≥ 1%', true, PASS], ['Kecepatan swa-bersih ≥ 0,6 m/detik', true, PASS], ['Kecepatan ≤ 3 m/detik', true, PASS],
   ]);
   assert.deepEqual(steps, [
     'Penurunan = L × S = 15 × 1% = 15,0 cm',
@@ -338,7 +319,7 @@ test('pipe-slope: the minimum slope by diameter', () => {
   for (const [D, Smin] of cases) {
     const { out } = run('pipe-slope', { D });
     assert.equal(out.res[0].value, Smin, `D = ${D}`);
-    assert.deepEqual(verdicts(out)[0], [`S ≥ ${Smin}%`, Smin <= 1, Smin <= 1 ? OKV : NO], `D = ${D}`);
+    assert.deepEqual(verdicts(out)[0], [`S ≥ ${Smin}%`, Smin <= 1, Smin <= 1 ? PASS : FAIL], `D = ${D}`);
   }
 });
 
@@ -374,7 +355,7 @@ test('roof-drain at its defaults: 23.75 L/s on 4″ downpipes needs 3 drains', (
     ['Jumlah roof drain & pipa tegak', 'titik', true, undefined], ['Luas atap per drain', 'm²', false, 0],
   ]);
   const Q = (0.95 * 150 * 400) / 3600;
-  nearAll(values(out), [Q, Q * 1.5, 3, 400 / 3]);
+  valuesNear(values(out), [Q, Q * 1.5, 3, 400 / 3]);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
@@ -415,7 +396,7 @@ test('fixture-units at its defaults: 48 FU, 28.5 gpm, a 1½″ main', () => {
   ]);
   const gpm = 26.3 + (2.8 * 8) / 10; // between 40 FU (26.3) and 50 FU (29.1)
   const Ls = gpm * 0.0631;
-  nearAll(values(out), [48, gpm, Ls, Ls * 60, '1½″ (DN40)', vel(Ls / 1000, 40.6)]);
+  valuesNear(values(out), [48, gpm, Ls, Ls * 60, '1½″ (DN40)', vel(Ls / 1000, 40.6)]);
   assert.deepEqual(out.notes, ['Sistem dengan kloset katup gelontor (flush valve) memiliki debit puncak lebih besar; gunakan kurva flush valve.']);
   assert.deepEqual(steps, [
     'FU = 3×6 + 1×6 + 2×4 + 2×2 + 3×2 + 2×1 + 2×2 = 48',
@@ -446,7 +427,7 @@ test('fixture-units: the Hunter curve rows, its ends, and each fixture weight', 
 
 test('fixture-units: no fixtures, and a large building whose point stops at the chart corner', () => {
   const none = run('fixture-units', { wc: 0, lav: 0, sh: 0, ks: 0, ur: 0, wm: 0, hb: 0 });
-  nearAll(values(none.out), [0, 0, 0, 0, '½″ (DN15)', 0]);
+  valuesNear(values(none.out), [0, 0, 0, 0, '½″ (DN15)', 0]);
   assertSvg(none.svg, 320, 200);
   assert.match(none.svg, /<circle cx="40" cy="170" r="5" class="bar"\/>/);
   // 1500 closets: 4530 FU → 433 gpm = 27.3 L/s → 152.3 mm → the 8″ pipe
@@ -468,9 +449,9 @@ test('booster-pump at its defaults: 37.6 m head, a 1.5 kW motor', () => {
   const V = vel(0.002, 40);
   const hf = hazenHand(0.002, 0.04, 60, 140) * 1.25;
   const H = 2 + 25 + hf + 5 + (V * V) / 19.62;
-  nearAll(values(out), [V, hf, H, 9.81 * 0.002 * H, (9.81 * 0.002 * H) / 0.6, 1.5]);
+  valuesNear(values(out), [V, hf, H, 9.81 * 0.002 * H, (9.81 * 0.002 * H) / 0.6, 1.5]);
   near(H, 37.6, 1e-2);
-  assert.deepEqual(verdicts(out), [['Kecepatan pipa ≤ 2 m/detik', true, OKV], ['Tinggi isap ≤ 6 m (pompa permukaan)', true, OKV]]);
+  assert.deepEqual(verdicts(out), [['Kecepatan pipa ≤ 2 m/detik', true, PASS], ['Tinggi isap ≤ 6 m (pompa permukaan)', true, PASS]]);
   assert.deepEqual(steps, [
     'hf = Hazen-Williams (C = 140) × (1 + 25%) = 5,47 m',
     'TDH = hs + hd + hf + h sisa + v²/2g = 2 + 25 + 5,47 + 5 + 0,13 = 37,6 m',
@@ -487,14 +468,14 @@ test('booster-pump: flooded suction, a high suction lift, and motors beyond the 
   near(flooded.rows['Head total (TDH)'], run('booster-pump').rows['Head total (TDH)'] - 4);
   assert.match(flooded.steps[1], / = -2 \+ 25 \+ 5,47 \+ 5 \+ 0,13 = 33,6 m$/);
   const lift = run('booster-pump', { hs: 7 });
-  assert.deepEqual(verdicts(lift.out)[1], ['Tinggi isap ≤ 6 m (pompa permukaan)', false, NO]);
+  assert.deepEqual(verdicts(lift.out)[1], ['Tinggi isap ≤ 6 m (pompa permukaan)', false, FAIL]);
   // 3000 L/min in 150 mm: 2.83 m/s (too fast); shaft power 29.3 kW, × 1.15 = 33.7 kW → 34 kW
   const big = run('booster-pump', { Q: 3000, D: 150 });
   const V = vel(0.05, 150);
   const H = 32 + hazenHand(0.05, 0.15, 60, 140) * 1.25 + (V * V) / 19.62;
   near(big.rows['Head total (TDH)'], H);
   assert.equal(big.rows['Motor standar (+15%)'], 34);
-  assert.deepEqual(verdicts(big.out)[0], ['Kecepatan pipa ≤ 2 m/detik', false, NO]);
+  assert.deepEqual(verdicts(big.out)[0], ['Kecepatan pipa ≤ 2 m/detik', false, FAIL]);
   // standard motors: the first at or above 1.15 × shaft power
   const motor = (eta) => run('booster-pump', { eta }).rows['Motor standar (+15%)'];
   const Pm = (eta) => (1.15 * 9.81 * 0.002 * run('booster-pump').rows['Head total (TDH)']) / eta; // 0.848 / eta
@@ -512,7 +493,7 @@ test('grease-trap at its defaults: 75 L/min of sink water, a 2250 L trap', () =>
     ['Volume per bak', 'L', false, undefined], ['Debit puncak', 'L/menit', false, 1], ['Volume grease trap', 'L', true, 0],
     ['Kapasitas tangkap lemak (≈ 2× gpm)', 'lb', false, 0], ['Dimensi tipikal (L:W:D = 2:1:1)', 'cm', false, undefined],
   ]);
-  nearAll(values(out), [50, 75, 2250, 150 / 3.785, '208 × 104 × 104']);
+  valuesNear(values(out), [50, 75, 2250, 150 / 3.785, '208 × 104 × 104']);
   assert.deepEqual(out.notes, ['Bersihkan lemak secara berkala (mingguan). Grease trap ditempatkan sedekat mungkin dengan sink, sebelum masuk saluran pembuangan.']);
   assert.deepEqual(steps, [
     'V bak = 50 × 40 × 25 / 1000 = 50,0 L',
@@ -528,7 +509,7 @@ test('grease-trap at its defaults: 75 L/min of sink water, a 2250 L trap', () =>
 test('grease-trap: a slower drain halves the flow; the proportions stay 2 : 1 : 1', () => {
   const { out, steps } = run('grease-trap', { dr: 2 });
   // 1125 L: a = ∛(1125/2000) = 0.8255 m → 165 × 83 × 83 cm
-  nearAll(values(out), [50, 37.5, 1125, 75 / 3.785, '165 × 83 × 83']);
+  valuesNear(values(out), [50, 37.5, 1125, 75 / 3.785, '165 × 83 × 83']);
   assert.equal(steps[1], 'Q = n × V bak × 0,75 (isi efektif) / 2 menit = 37,5 L/menit');
   // one 16 L sink: 12 L/min for 10 min = 120 L; ∛(120/2000) = 0.3915 m → 78 × 39 × 39 cm
   assert.equal(run('grease-trap', { n: 1, Lx: 40, Wx: 20, Dx: 20, dr: 1, td: 10 }).rows['Dimensi tipikal (L:W:D = 2:1:1)'], '78 × 39 × 39');
@@ -544,7 +525,7 @@ test('rainwater-tank at its defaults: 165 m³ a year covers the whole demand; an
     ['Volume tangki disarankan', 'm³', true, undefined], ['Hujan sekali 50 mm mengisi', 'm³', false, undefined],
   ]);
   const Y = 120 * 1.8 * 0.85 * 0.9;
-  nearAll(values(out), [Y, (Y / 365) * 1000, 109.5, 100, 18, 120 * 0.05 * 0.85 * 0.9]);
+  valuesNear(values(out), [Y, (Y / 365) * 1000, 109.5, 100, 18, 120 * 0.05 * 0.85 * 0.9]);
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
@@ -559,7 +540,7 @@ test('rainwater-tank at its defaults: 165 m³ a year covers the whole demand; an
 test('rainwater-tank: partial coverage, the half-yield cap and no use at all', () => {
   const Y = 120 * 1.8 * 0.85 * 0.9;
   const thirsty = run('rainwater-tank', { use: 1000 });
-  nearAll(values(thirsty.out).slice(2, 5), [365, (Y / 365) * 100, 60]);
+  valuesNear(values(thirsty.out).slice(2, 5), [365, (Y / 365) * 100, 60]);
   const longDry = run('rainwater-tank', { dry: 365 }); // 109.5 m³ asked, half the yield is 82.6
   near(longDry.rows['Volume tangki disarankan'], Y / 2);
   const none = run('rainwater-tank', { use: 0 });
@@ -579,9 +560,9 @@ test('infiltration-well at its defaults: 16.3 m of well in six wells of 2.72 m',
   const Q = (0.95 * 0.08 * 100) / 3600;
   const K = 5 / 100 / 3600;
   const H = (Q / (2.75 * K)) * (1 - Math.exp((-2.75 * K * 7200) / (Math.PI * 0.25)));
-  nearAll(values(out), [Q * 1000, 2.75, H, 6, H / 6, (Math.PI * 0.25 * H) / 6]);
+  valuesNear(values(out), [Q * 1000, 2.75, H, 6, H / 6, (Math.PI * 0.25 * H) / 6]);
   near(H, 16.33, 1e-3);
-  assert.deepEqual(verdicts(out), [['Permeabilitas ≥ 2 cm/jam', true, OKV]]);
+  assert.deepEqual(verdicts(out), [['Permeabilitas ≥ 2 cm/jam', true, PASS]]);
   assert.deepEqual(steps, [
     'Q = C·I·A = 0.95 × 0.08 × 100 / 3600 = 2,111 L/s',
     'F = 5,5r = 2,75 m; K = 13,89×10⁻⁶ m/s',
@@ -597,7 +578,7 @@ test('infiltration-well at its defaults: 16.3 m of well in six wells of 2.72 m',
 
 test('infiltration-well: poor soil fails, a deep allowance needs one well, the drawn depth is bounded', () => {
   const poor = run('infiltration-well', { K: 1.5 });
-  assert.deepEqual(verdicts(poor.out), [['Permeabilitas ≥ 2 cm/jam', false, NO]]);
+  assert.deepEqual(verdicts(poor.out), [['Permeabilitas ≥ 2 cm/jam', false, FAIL]]);
   assert.equal(poor.rows['Jumlah sumur'], 7); // 18.4 m of well
   assert.equal(run('infiltration-well', { K: 2 }).out.checks[0].ok, true);
   const deep = run('infiltration-well', { Hmax: 20 });
@@ -634,35 +615,15 @@ test('bad input in any numeric field never hangs and never passes a verdict on a
     'Tinggi isap ≤ 6 m (pompa permukaan)': [],
     'Permeabilitas ≥ 2 cm/jam': [],
   };
-  for (const d of defs) {
-    for (const input of d.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -1, -1e6, 1e-9, 1e9, 1e300]) {
-        const v = { ...defaults(d), [input.id]: bad };
-        const where = `${d.id}.${input.id} = ${bad}`;
-        let out;
-        try {
-          out = d.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where);
-          continue; // the page shows its error note
+  sweepBadInput(defs, [0, -1, -1e6, 1e-9, 1e9, 1e300], {
+    judge({ out, where }) {
+      for (const c of out.checks.filter((k) => k.ok)) {
+        const rows = c.label.startsWith('S ≥ ') ? ['Kemiringan minimum'] : reads[c.label];
+        assert.ok(rows, `${where}: verdict ${c.label} is listed`);
+        for (const label of rows) {
+          assert.ok(Number.isFinite(out.res.find((r) => r.label === label).value), `${where}: ${c.label} on ${label}`);
         }
-        out = { res: [], checks: [], notes: [], steps: [], ...out };
-        for (const c of out.checks.filter((k) => k.ok)) {
-          const rows = c.label.startsWith('S ≥ ') ? ['Kemiringan minimum'] : reads[c.label];
-          assert.ok(rows, `${where}: verdict ${c.label} is listed`);
-          for (const label of rows) {
-            assert.ok(Number.isFinite(out.res.find((r) => r.label === label).value), `${where}: ${c.label} on ${label}`);
-          }
-        }
-        let svg;
-        try {
-          svg = d.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.equal(typeof svg, 'string', where);
-        assert.doesNotMatch(svg, /undefined/, where);
       }
-    }
-  }
+    },
+  });
 });

@@ -1,13 +1,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, verdicts, countClass, fieldOf, opts, fieldCodes,
+  sweepBadInput, finiteMainWhilePassing,
+} from '../support/calc.js';
 
 const defs = await catalogue('struktur');
 
-const count = (svg, cls) => svg.split(`class="${cls}"`).length - 1;
-const verdicts = (out) => out.checks.map((c) => [c.label, c.ok, c.text]);
-const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
-const field = (id, input) => byId(id).inputs.find((i) => i.id === input);
 
 test('the catalogue registers its eight calculators in order under struktur', () => {
   assert.deepEqual(defs.map((d) => d.id), [
@@ -44,15 +43,13 @@ test('inputs: ids, kinds, units and defaults in order', () => {
     'wind-load': 'V:num:m/s:32 exp:sel::B H:num:m:20 B:num:m:30 L:num:m:20 Kzt:num::1',
     'beam-sfd-bmd': 'type:sel::ss L:num:m:6 a:num:m:1.5 w:num:kN/m:10 P1:num:kN:20 x1:num:m:2 P2:num:kN:0 x2:num:m:4',
   };
-  for (const [id, s] of Object.entries(want)) {
-    assert.equal(byId(id).inputs.map((i) => `${i.id}:${i.type}:${i.unit ?? ''}:${i.def}`).join(' '), s, id);
-  }
-  assert.equal(field('one-way-slab', 'h').min, 80);
-  assert.equal(field('beam-checker', 'n').step, 1);
-  assert.equal(field('prelim-sizing', 'nf').step, 1);
-  assert.equal(field('beam-deflection', 'L').min, 0.1);
-  assert.equal(field('wind-load', 'H').min, 3);
-  assert.match(field('seismic', 'Ss').help, /^Dari peta gempa SNI 1726:2019 \/ aplikasi RSA \(\S+\)\. Contoh: Surabaya ±0,6–0,7 g; Jakarta ±0,7–0,8 g\.$/);
+  for (const [id, s] of Object.entries(want)) assert.equal(fieldCodes(id, { limits: false }), s, id);
+  assert.equal(fieldOf('one-way-slab', 'h').min, 80);
+  assert.equal(fieldOf('beam-checker', 'n').step, 1);
+  assert.equal(fieldOf('prelim-sizing', 'nf').step, 1);
+  assert.equal(fieldOf('beam-deflection', 'L').min, 0.1);
+  assert.equal(fieldOf('wind-load', 'H').min, 3);
+  assert.match(fieldOf('seismic', 'Ss').help, /^Dari peta gempa SNI 1726:2019 \/ aplikasi RSA \(\S+\)\. Contoh: Surabaya ±0,6–0,7 g; Jakarta ±0,7–0,8 g\.$/);
 });
 
 test('choice lists: bar sizes, coefficients, cases, materials, sites and systems', () => {
@@ -82,10 +79,10 @@ test('choice lists: bar sizes, coefficients, cases, materials, sites and systems
 
 test('show rules: loads by case, overhang only for the overhanging beam', () => {
   const base = defaults(byId('beam-deflection'));
-  const shown = (c) => ['w', 'P'].filter((id) => field('beam-deflection', id).show({ ...base, case: c }));
+  const shown = (c) => ['w', 'P'].filter((id) => fieldOf('beam-deflection', id).show({ ...base, case: c }));
   assert.deepEqual(['ssU', 'ssP', 'caU', 'caP', 'ffU', 'ffP', 'prU'].map(shown),
     [['w'], ['P'], ['w'], ['P'], ['w'], ['P'], ['w']]);
-  const a = field('beam-sfd-bmd', 'a');
+  const a = fieldOf('beam-sfd-bmd', 'a');
   assert.deepEqual(['ss', 'ca', 'oh'].map((type) => a.show({ ...defaults(byId('beam-sfd-bmd')), type })), [false, false, true]);
 });
 
@@ -567,10 +564,10 @@ test('beam-sfd-bmd: loads beyond the beam are clamped, loads of zero ignored', (
   near(rows['Momen positif maks'], 45);
   assert.ok(svg.includes('>30 kN<'));
   assert.ok(!svg.includes('>0 kN<'));
-  assert.equal(count(svg, 'load'), 1); // one point-load arrow, no distributed load
+  assert.equal(countClass(svg, 'load'), 1); // one point-load arrow, no distributed load
   assert.ok(!svg.includes('w = '));
   ({ svg } = run('beam-sfd-bmd', { P1: 0 }));
-  assert.equal(count(svg, 'load'), 12); // the load line and its 11 arrows
+  assert.equal(countClass(svg, 'load'), 12); // the load line and its 11 arrows
   assert.ok(svg.includes('w = 10 kN/m'));
   assert.throws(() => run('beam-sfd-bmd', { L: 0 }), /Panjang balok total harus lebih dari 0/);
 });
@@ -606,20 +603,20 @@ test('drawings keep their canvas over the range of the inputs', () => {
 test('drawings that count things draw that many', () => {
   // one floor per 3,5 m, halves rounded up, between 1 and 8
   for (const [hn, n] of [[20, 6], [1, 1], [1.75, 1], [5.25, 2], [100, 8]]) {
-    assert.equal(count(run('seismic', { hn }).svg, 'void'), n, `hn = ${hn}`);
+    assert.equal(countClass(run('seismic', { hn }).svg, 'void'), n, `hn = ${hn}`);
   }
   // deflected shapes and supports by case
-  assert.equal(count(run('beam-deflection', { case: 'ffU' }).svg, 'thick'), 2);
-  assert.equal(count(run('beam-deflection', { case: 'caU' }).svg, 'thick'), 1);
-  assert.equal(count(run('beam-deflection', { case: 'ssP' }).svg, 'sup'), 4); // pin, roller and its wheels
-  assert.equal(count(run('beam-deflection', { case: 'prU' }).svg, 'sup'), 3);
-  assert.equal(count(run('beam-deflection', { case: 'prU' }).svg, 'thick'), 1);
-  assert.equal(count(run('wind-load').svg, 'load'), 7);
+  assert.equal(countClass(run('beam-deflection', { case: 'ffU' }).svg, 'thick'), 2);
+  assert.equal(countClass(run('beam-deflection', { case: 'caU' }).svg, 'thick'), 1);
+  assert.equal(countClass(run('beam-deflection', { case: 'ssP' }).svg, 'sup'), 4); // pin, roller and its wheels
+  assert.equal(countClass(run('beam-deflection', { case: 'prU' }).svg, 'sup'), 3);
+  assert.equal(countClass(run('beam-deflection', { case: 'prU' }).svg, 'thick'), 1);
+  assert.equal(countClass(run('wind-load').svg, 'load'), 7);
   // section bars: beams show n bottom and 2 top; columns follow the bar count
-  assert.equal(count(run('beam-checker').svg, 'bar'), 6);
-  assert.equal(count(run('beam-checker', { n: 7 }).svg, 'bar'), 9);
+  assert.equal(countClass(run('beam-checker').svg, 'bar'), 6);
+  assert.equal(countClass(run('beam-checker', { n: 7 }).svg, 'bar'), 9);
   for (const [over, bars] of [[{}, 8], [{ d: 19 }, 6], [{ d: 29 }, 4], [{ Pu: 3000 }, 40], [{ Pu: 2000 }, 16]]) {
-    assert.equal(count(run('column-rebar', over).svg, 'bar'), bars, JSON.stringify(over));
+    assert.equal(countClass(run('column-rebar', over).svg, 'bar'), bars, JSON.stringify(over));
   }
 });
 
@@ -654,35 +651,7 @@ test('huge bar counts draw a bounded section instead of hanging', () => {
 });
 
 test('bad input in any field never passes a verdict on a non-number and never hangs', () => {
-  for (const d of defs) {
-    for (const input of d.inputs.filter((i) => i.type === 'num')) {
-      for (const bad of [0, -5, 1e12]) {
-        const v = { ...defaults(d), [input.id]: bad };
-        const where = `${d.id}.${input.id}=${bad}`;
-        let out;
-        try {
-          out = d.calc(v) || {};
-        } catch (e) {
-          assert.ok(e instanceof Error && e.message.length > 0, where);
-          continue;
-        }
-        out = { res: [], checks: [], notes: [], steps: [], ...out };
-        if (out.checks.some((c) => c.ok)) {
-          for (const r of out.res.filter((row) => row.main)) {
-            if (typeof r.value === 'number') assert.ok(Number.isFinite(r.value), `${where}: ${r.label}`);
-            else assert.doesNotMatch(r.value, /NaN|Infinity/, `${where}: ${r.label}`);
-          }
-        }
-        let svg;
-        try {
-          svg = d.svg(v, out);
-        } catch {
-          continue; // the page shows its placeholder
-        }
-        assert.doesNotMatch(svg, /undefined/, where);
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -5, 1e12], { judge: finiteMainWhilePassing });
 });
 
 test('no moment or deflection verdict passes on a figure that is not finite', () => {

@@ -1,31 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { catalogue, byId, defaults, run, check, near, assertSvg } from '../support/calc.js';
+import {
+  catalogue, byId, defaults, run, check, near, assertSvg, layout, verdicts, rowsNear, elements, texts, fieldOf, opts,
+  assertIdentity, fieldCodes, sweepBadInput, PASS, FAIL,
+} from '../support/calc.js';
 
 const defs = await catalogue('umum');
-
-/** The label → value rows of an outcome, checked against expected numbers (or texts). */
-function rowsNear(rows, expected, tol = 1e-9) {
-  for (const [label, want] of Object.entries(expected)) {
-    if (typeof want === 'number') near(rows[label], want, tol, label);
-    else assert.equal(rows[label], want, label);
-  }
-}
-
-/** [label, unit, main, dec] of every result row, in order. */
-const shape = (out) => out.res.map((r) => [r.label, r.unit, r.main, r.dec]);
-
-/** The verdicts as "label: ok". */
-const verdicts = (out) => out.checks.map((c) => `${c.label}: ${c.ok}`);
-
-/** The numeric attributes of every element `tag` of class `cls`, in drawing order. */
-function elements(svg, tag, cls) {
-  return [...svg.matchAll(new RegExp(`<${tag} ([^>]*)class="${cls}"[^>]*>`, 'g'))].map((m) =>
-    Object.fromEntries([...m[0].matchAll(/([\w-]+)="([^"]*)"/g)].map(([, k, val]) => [k, val === '' ? val : Number(val)])));
-}
-
-/** The text contents of a drawing, in order. */
-const texts = (svg) => [...svg.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
 
 /** The points of the first polygon of class `cls`. */
 const polygon = (svg, cls) =>
@@ -61,12 +41,7 @@ test('identity: names, standards and descriptions', () => {
     ramp: ['Kemiringan & Ram Aksesibel', ['Permen PUPR 14/2017', 'ADA 2010'],
       'Konversi kemiringan (persen, derajat, rasio) dan perancangan ram kursi roda: panjang, jumlah bordes, dan lebar minimum.'],
   };
-  for (const [id, [name, std, desc]] of Object.entries(want)) {
-    const d = byId(id);
-    assert.equal(d.name, name, id);
-    assert.deepEqual(d.std, std, id);
-    assert.equal(d.desc, desc, id);
-  }
+  assertIdentity(want);
 });
 
 test('inputs: ids, kinds, units, defaults and limits in order', () => {
@@ -80,24 +55,15 @@ test('inputs: ids, kinds, units, defaults and limits in order', () => {
     'unit-converter': 'x:num::25:undefined u:sel::s|1',
     ramp: 'rise:num:mm:600:1 std:sel::id_in slope:num:%:8:0.5',
   };
-  for (const [id, fields] of Object.entries(want)) {
-    const got = byId(id).inputs.map((i) => {
-      let s = `${i.id}:${i.type}:${i.unit ?? ''}:${i.def}`;
-      if (i.type === 'num') s += `:${i.min}${i.max !== undefined ? '-' + i.max : ''}${i.step !== undefined ? '/' + i.step : ''}`;
-      return s;
-    }).join(' ');
-    assert.equal(got, fields, id);
-  }
+  for (const [id, fields] of Object.entries(want)) assert.equal(fieldCodes(id), fields, id);
   for (const d of defs) for (const i of d.inputs) assert.ok(i.label && i.help, `${d.id}.${i.id}`);
-  const field = (id, input) => byId(id).inputs.find((i) => i.id === input);
-  assert.equal(field('room-area', 'c').help, 'Ukuran bagian yang "dipotong" dari sudut persegi untuk membentuk L.');
-  assert.equal(field('room-area', 'd').label, 'Potongan L — lebar / tinggi trapesium');
-  assert.equal(field('stair', 'step').label, 'Rumus langkah 2R + T');
-  assert.equal(field('ramp', 'std').help, 'Pedoman aksesibilitas Indonesia (Permen PU 30/2006, diteruskan Permen PUPR 14/2017): kemiringan ≤ 7° di dalam dan ≤ 6° di luar bangunan, panjang mendatar satu lajur ≤ 9 m.');
+  assert.equal(fieldOf('room-area', 'c').help, 'Ukuran bagian yang "dipotong" dari sudut persegi untuk membentuk L.');
+  assert.equal(fieldOf('room-area', 'd').label, 'Potongan L — lebar / tinggi trapesium');
+  assert.equal(fieldOf('stair', 'step').label, 'Rumus langkah 2R + T');
+  assert.equal(fieldOf('ramp', 'std').help, 'Pedoman aksesibilitas Indonesia (Permen PU 30/2006, diteruskan Permen PUPR 14/2017): kemiringan ≤ 7° di dalam dan ≤ 6° di luar bangunan, panjang mendatar satu lajur ≤ 9 m.');
 });
 
 test('choice lists: values and shown texts', () => {
-  const opts = (id, input) => byId(id).inputs.find((i) => i.id === input).options;
   assert.deepEqual(opts('tile', 'pat'), [
     [5, 'Lurus / sejajar (sisa 5%)'], [8, 'Selang-seling / bata (sisa 8%)'], [12, 'Diagonal 45° (sisa 12%)'], [15, 'Herringbone (sisa 15%)'],
   ]);
@@ -159,7 +125,7 @@ test('tile at the defaults: 40 × 40 with a 3 mm joint', () => {
     'Luas area': 12, 'Luas efektif per keramik': 0.403 ** 2, 'Keramik bersih': 74, 'Keramik + sisa': 78,
     'Jumlah dus': 13, 'Luas per dus': 0.96, Biaya: 'Rp 845.000',
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Luas area', 'm²', false, undefined], ['Luas efektif per keramik', 'm²', false, 4], ['Keramik bersih', 'buah', false, undefined],
     ['Keramik + sisa', 'buah', true, undefined], ['Jumlah dus', 'dus', true, undefined], ['Luas per dus', 'm²', false, 2],
     ['Biaya', '', false, undefined],
@@ -217,7 +183,7 @@ test('paint at the defaults: walls only, 5 L cans', () => {
   rowsNear(rows, {
     'Luas dicat': 38, 'Volume cat (+5%)': 7.98, 'Jumlah kemasan': 2, 'Cat dasar (1 lapis)': 3.8, 'Biaya cat akhir': 'Rp 360.000',
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Luas dicat', 'm²', false, undefined], ['Volume cat (+5%)', 'liter', true, undefined],
     ['Jumlah kemasan', '@ 5 L', true, undefined], ['Cat dasar (1 lapis)', 'liter', false, undefined],
     ['Biaya cat akhir', '', false, undefined],
@@ -262,13 +228,14 @@ test('stair at the defaults: 18 risers, the tread and riser-count checks fail', 
     'Panjang horizontal': 17 * t, 'Sudut tangga': Math.atan(r / t) * 180 / Math.PI, 'Bordes (≥ lebar tangga)': '–',
   });
   near(rows['Sudut tangga'], 32.934, 1e-4);
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Jumlah tanjakan', 'buah', true, undefined], ['Tinggi tanjakan R', 'mm', true, 1], ['Lebar pijakan T', 'mm', true, 0],
     ['Jumlah pijakan', 'buah', false, undefined], ['Panjang horizontal', 'mm', false, 0], ['Sudut tangga', '°', false, 1],
     ['Bordes (≥ lebar tangga)', 'mm', false, undefined],
   ]);
   assert.deepEqual(verdicts(out), [
-    'Tanjakan 150–180 mm: true', 'Pijakan ≥ 280 mm: false', 'Sudut 25°–40°: true', 'Tanjakan per lajur ≤ 16: false',
+    ['Tanjakan 150–180 mm', true, PASS], ['Pijakan ≥ 280 mm', false, FAIL], ['Sudut 25°–40°', true, PASS],
+    ['Tanjakan per lajur ≤ 16', false, FAIL],
   ]);
   assert.deepEqual(steps, [
     'n = round(H / R target) = round(3200 / 175) = 18',
@@ -349,7 +316,7 @@ test('roof at the defaults: gable, 30°', () => {
     'Panjang kaso': 4.8 / c, 'Panjang bubungan': 11.6, 'Panjang jurai (per buah)': '–', 'Jumlah genteng': 1891,
     'Nok/bubung (±3 buah/m)': 35,
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Luas denah atap', 'm²', false, undefined], ['Luas bidang atap', 'm²', true, undefined],
     ['Tinggi bubungan', 'm', false, undefined], ['Panjang kaso', 'm', false, undefined],
     ['Panjang bubungan', 'm', false, undefined], ['Panjang jurai (per buah)', 'm', false, undefined],
@@ -399,7 +366,7 @@ test('roof drawing: gable end with the slope arc', () => {
 test('room-area at the defaults: 5 × 4 rectangle, 3 m high', () => {
   const { out, rows, steps } = run('room-area');
   rowsNear(rows, { 'Luas lantai': 20, Keliling: 18, 'Luas dinding (kotor)': 54, 'Luas plafon': 20, 'Volume ruang': 60 });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Luas lantai', 'm²', true, undefined], ['Keliling', 'm', false, undefined], ['Luas dinding (kotor)', 'm²', false, undefined],
     ['Luas plafon', 'm²', false, undefined], ['Volume ruang', 'm³', true, undefined],
   ]);
@@ -465,7 +432,7 @@ test('construction-cost at the defaults: two storeys, 120 m²', () => {
     'Biaya pekerjaan standar': 'Rp 654.000.000', 'Non-standar': 'Rp 98.100.000', Cadangan: 'Rp 37.605.000',
     'Jasa perencanaan & pengawasan': 'Rp 55.279.350', 'TOTAL BIAYA': 'Rp 844.984.350', 'Biaya rata-rata': 'Rp 7.041.536',
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Biaya pekerjaan standar', '', false, undefined], ['Non-standar', '', false, undefined], ['Cadangan', '', false, undefined],
     ['Jasa perencanaan & pengawasan', '', false, undefined], ['TOTAL BIAYA', '', true, undefined], ['Biaya rata-rata', '/m²', false, undefined],
   ]);
@@ -563,7 +530,7 @@ test('ramp at the defaults: 600 mm at 8 % inside a building', () => {
     'Kemiringan dipakai': 8, Sudut: Math.atan(0.08) * 180 / Math.PI, Rasio: '1 : 12,5', 'Panjang mendatar ram': 7.5,
     'Jumlah segmen': 1, 'Bordes antara': 0, 'Panjang total + bordes': 7.5, 'Lebar bersih minimum': 950, 'Panjang bordes minimum': 1600,
   });
-  assert.deepEqual(shape(out), [
+  assert.deepEqual(layout(out), [
     ['Kemiringan dipakai', '%', false, 2], ['Sudut', '°', false, 2], ['Rasio', '', false, undefined],
     ['Panjang mendatar ram', 'm', true, undefined], ['Jumlah segmen', 'lajur', false, undefined], ['Bordes antara', 'buah', false, undefined],
     ['Panjang total + bordes', 'm', true, undefined], ['Lebar bersih minimum', 'mm', false, undefined], ['Panjang bordes minimum', 'mm', false, undefined],
@@ -628,26 +595,7 @@ test('ramp drawing: the rise follows the slope, with a minimum of 6 px', () => {
 // ---------------------------------------------------------------- bad input
 
 test('bad input in any field finishes and never passes a check on a number that is not one', () => {
-  for (const def of defs) {
-    const base = defaults(def);
-    for (const input of def.inputs.filter((i) => i.type === 'num')) {
-      for (const x of [0, -1, 1e9]) {
-        const v = { ...base, [input.id]: x };
-        let out;
-        try {
-          out = def.calc(v);
-        } catch {
-          continue; // the page shows the error note
-        }
-        for (const c of out.checks || []) assert.equal(typeof c.ok, 'boolean');
-        try {
-          def.svg(v, { res: [], checks: [], notes: [], steps: [], ...out });
-        } catch {
-          // the page shows its placeholder
-        }
-      }
-    }
-  }
+  sweepBadInput(defs, [0, -1, 1e9]);
   // a stair whose target riser is zero: no riser height, no passing riser check
   const { out } = run('stair', { rt: 0 });
   assert.equal(check(out, 'Tanjakan 150–180 mm').ok, false);
