@@ -1,6 +1,6 @@
 // Water resources and drainage: rational peak runoff, open channels by Manning, detention ponds,
 // pump stations and partly full circular pipes.
-import { C, num, sel, R, OK, f, deg, sqrt, pow, ceilTo, solve, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, deg, sqrt, pow, ceilTo, solve, PI, needPositive } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { max, sin, acos } = Math;
@@ -15,16 +15,6 @@ const kirpich = (Lm, S) => 0.0195 * pow(Lm, 0.77) * pow(max(S, 1e-6), -0.385);
 
 /** Peak flow (m³/s) of the rational method, the area in hectares. */
 const rational = (C, I, Aha) => (0.278 * C * I * Aha) / 100;
-
-/**
- * Fields that a formula divides by or raises to a fractional power: at zero or below the figures,
- * and the verdicts on them, would mean nothing, so the calculation stops with a message instead.
- */
-function needPositive(def, v, ids) {
-  for (const id of ids) {
-    if (!(v[id] > 0)) throw new Error(`${def.inputs.find((i) => i.id === id).label} harus lebih dari 0`);
-  }
-}
 
 /**
  * The bisection root of fn between a and b. Bisection returns an end of the range when fn keeps

@@ -1,7 +1,10 @@
 // Architecture catalogue: site intensity, daylight, ventilation, sun and shading, then acoustics,
 // space planning, envelope and parking. The solar operations are published once at the end as ARS
 // for the practice and permit catalogue.
-import { C, num, sel, R, OK, f, rad, deg, ceil, floor, round, sqrt, clamp, solve } from '../core/core.js';
+import {
+  C, num, sel, R, OK, f, floor, round, sqrt, clamp, solve, need, countUp, countDown,
+  sinD, cosD, tanD, asinD, acosD, atanD,
+} from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const CAT = 'arsitek';
@@ -26,26 +29,8 @@ const ORI = [
 
 // ---------------------------------------------------------------- small helpers
 
-const sinD = (x) => Math.sin(rad(x));
-const cosD = (x) => Math.cos(rad(x));
-const tanD = (x) => Math.tan(rad(x));
-const asinD = (x) => deg(Math.asin(x));
-const acosD = (x) => deg(Math.acos(x));
-const atanD = (x) => deg(Math.atan(x));
 /** Remainder that is never negative, for angles. */
 const mod = (x, m) => ((x % m) + m) % m;
-
-// Counts of fixtures, spaces and windows: a product that is whole on paper (25 × 2.2 = 55) can come
-// out a hair above or below it in floating point, which must not add or drop a whole unit.
-// (+ 0 turns the -0 that ceil gives just below zero into a plain 0.)
-const EPS = 1e-9;
-const countUp = (x) => ceil(x - EPS * Math.max(1, Math.abs(x))) + 0;
-const countDown = (x) => floor(x + EPS * Math.max(1, Math.abs(x)));
-
-/** Stops a calculation whose inputs leave a quotient without meaning; the page shows the message. */
-function need(cond, message) {
-  if (!cond) throw new Error(message);
-}
 
 // ---------------------------------------------------------------- solar operations
 

@@ -1,22 +1,13 @@
 // Architecture practice and permit catalogue: the building permit levy, classification and
 // documents, the architect's fee, the shadow on a neighbour, biopore holes, window openings and
 // the housing site plan. The shadow calculator takes its solar operations from ARS.
-import { C, num, sel, R, OK, f, rp, rad, ceil, floor, sqrt, clamp } from '../core/core.js';
+import {
+  C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, need, countUp, countDown, cosD, tanD,
+} from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { ARS } from './arsitek.js';
 
 const CAT = 'arsitek';
-
-// Counts of holes, windows and plots: a quotient that is whole on paper can come out a hair off
-// in floating point, which must not add or drop a whole unit (+ 0 turns ceil's -0 into 0).
-const EPS = 1e-9;
-const countUp = (x) => ceil(x - EPS * Math.max(1, Math.abs(x))) + 0;
-const countDown = (x) => floor(x + EPS * Math.max(1, Math.abs(x)));
-
-/** Stops a calculation whose inputs leave a quotient without meaning; the page shows the message. */
-function need(cond, message) {
-  if (!cond) throw new Error(message);
-}
 
 // ---------------------------------------------------------------- building permit levy
 
@@ -321,8 +312,6 @@ C({
 
 // ---------------------------------------------------------------- shadow on the neighbour
 
-const cosD = (x) => Math.cos(rad(x));
-const tanD = (x) => Math.tan(rad(x));
 /** Direction the shadow points to: opposite the sun, degrees from north. */
 const shadowDir = (az) => (((az + 180) % 360) + 360) % 360;
 // The sun counts as up only above half a degree: lower, shadows run out of any plot.

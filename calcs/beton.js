@@ -1,7 +1,9 @@
 // Concrete and reinforcement: volumes and material take-off, bar weights, minimum slab
 // thickness, cover and spacing, stirrups, development and lap lengths, slab/footing bar grids,
 // mix quantities and welded wire mesh. Registers calculators 1 to 9, all in category `beton`.
-import { C, num, sel, R, fmt as f, rp, ceil, floor, round, sqrt, clamp, ceilTo, PI, barOpts, barArea, barKgm } from '../core/core.js';
+import {
+  C, num, sel, R, fmt as f, rp, ceil, floor, round, sqrt, clamp, ceilTo, PI, barOpts, barArea, barKgm, plainOrDash,
+} from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 // Material per m³ of concrete by grade (SNI 7394:2008): cement kg, sand kg, gravel kg, water L.
@@ -536,9 +538,6 @@ function sheetsAlong(side, sheet, o) {
   return side <= sheet ? 1 : Infinity;
 }
 
-/** A sheet count as plain number text; an unbounded one reads as a dash. */
-const count = (k) => (Number.isFinite(k) ? `${k}` : '–');
-
 C({
   id: 'wire-mesh',
   cat: 'beton',
@@ -566,7 +565,7 @@ C({
     return {
       res: [
         R('Jumlah lembar', n, 'lembar', true),
-        R('Susunan', `${count(nL)} × ${count(nW)}`, 'lembar'),
+        R('Susunan', `${plainOrDash(nL)} × ${plainOrDash(nW)}`, 'lembar'),
         R('Berat per m²', kgm2, 'kg/m²'),
         R('Berat per lembar', kgSheet, 'kg'),
         R('Berat total', n * kgSheet, 'kg'),
@@ -574,8 +573,8 @@ C({
       ],
       steps: [
         `Lembar efektif = (${sw} − ${f(o)}) × (${sl} − ${f(o)}) m`,
-        `Arah lebar: ⌈(${f(v.W)} − ${f(o)})/(${sw} − ${f(o)})⌉ = ${count(nW)}`,
-        `Arah panjang: ⌈(${f(v.L)} − ${f(o)})/(${sl} − ${f(o)})⌉ = ${count(nL)}`,
+        `Arah lebar: ⌈(${f(v.W)} − ${f(o)})/(${sw} − ${f(o)})⌉ = ${plainOrDash(nW)}`,
+        `Arah panjang: ⌈(${f(v.L)} − ${f(o)})/(${sl} − ${f(o)})⌉ = ${plainOrDash(nL)}`,
         `Berat/m² = 2 arah × ${f(kgm, 3)} kg/m ÷ 0,15 m = ${f(kgm2, 2)} kg/m²`,
       ],
     };

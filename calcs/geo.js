@@ -1,7 +1,7 @@
 // Geotechnics and foundations: Terzaghi bearing capacity, cantilever retaining walls, septic
 // tanks, single piles, square pad footings, consolidation settlement and buoyancy of buried boxes.
 import {
-  C, num, sel, R, OK, f, rad, sqrt, ceil, clamp, ceilTo, floorTo, interp, barOpts, barArea, PI,
+  C, num, sel, R, OK, f, rad, sqrt, ceil, clamp, ceilTo, floorTo, interp, barOpts, barArea, PI, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -35,9 +35,6 @@ function footSvg(B, Df, label, extra = '') {
     SV.dim(x + b + 26, 40 + df, x + b + 26, 40, `Df = ${f(Df)} m`, -10) +
     label + extra);
 }
-
-/** Plain number text of a count or spacing, with the dash where there is no finite figure. */
-const plainOrDash = (x) => (Number.isFinite(x) ? `${x}` : '\u2013');
 
 /** demand ≤ limit, where a demand that is not a finite number never passes. */
 const within = (x, limit) => Number.isFinite(x) && x <= limit;

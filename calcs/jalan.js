@@ -1,6 +1,6 @@
 // Roads and transport: design traffic (ESAL/CESA), flexible pavement thickness, horizontal and
 // vertical curves, and parking lot capacity.
-import { C, num, sel, R, OK, f, rad, floor, round, pow, ceilTo, solve, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, rad, floor, round, pow, ceilTo, solve, PI, needPositive } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, sin, cos, tan, log10 } = Math;
@@ -9,16 +9,6 @@ const { min, max, sin, cos, tan, log10 } = Math;
 
 /** Standard normal deviate by reliability level (%). */
 const ZR = { 50: 0, 75: -0.674, 80: -0.841, 85: -1.037, 90: -1.282, 95: -1.645, 99: -2.327 };
-
-/**
- * Fields that the formulas divide by or take the logarithm of: zero or less cannot be computed,
- * so the calculation stops with a message naming the field instead of showing a broken figure.
- */
-function needPositive(def, v, ids) {
-  for (const id of ids) {
-    if (!(v[id] > 0)) throw new Error(`${def.inputs.find((i) => i.id === id).label} harus lebih dari 0`);
-  }
-}
 
 /** A point as SVG path data writes it: x, a space, y. */
 const pt = ([x, y]) => `${x} ${y}`;

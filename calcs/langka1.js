@@ -2,14 +2,9 @@
 // base plates and lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof
 // trusses, gypsum ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration
 // and story drift. Each calculator names its own category; registration appends it to that list.
-import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts } from '../core/core.js';
+import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { STEEL } from './baja.js';
-
-/** Stops a calculation whose input leaves its formulas without meaning; the page shows the message. */
-function need(cond, message) {
-  if (!cond) throw new Error(message);
-}
 
 /** The numbers packed into one choice key ("4|0.85", "1.2x2.4"). */
 const nums = (key, sep = '|') => key.split(sep).map(Number);

@@ -5,25 +5,13 @@
 // registration appends it to that category's list.
 import {
   C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, ceilTo, floorTo, interp, solve, deg, barOpts, barArea, barKgm, PI,
+  need, needPositive,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, atan } = Math;
 
 // ---------------------------------------------------------------- shared operations
-
-/** Stops a calculation whose input leaves its formulas without meaning; the page shows the message. */
-function need(cond, message) {
-  if (!cond) throw new Error(message);
-}
-
-/**
- * Sizes and strengths of zero or less flip the sign of a result or divide by nothing, and a
- * verdict would then pass on nonsense; the calculation stops with a message naming the field.
- */
-function needPositive(def, v, ids) {
-  for (const id of ids) need(v[id] > 0, `${def.inputs.find((i) => i.id === id).label} harus lebih dari 0`);
-}
 
 /**
  * Floors are summed or listed one by one: a thousand is far above any building and keeps the

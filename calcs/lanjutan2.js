@@ -2,22 +2,15 @@
 // subgrade CBR and capping, road earthwork by average end areas; culvert sizing, weirs, town water
 // demand with its reservoir, water treatment plant units and an activated-sludge aeration tank.
 // Each calculator names its own category; registration appends it to that category's list.
-import { C, num, sel, R, OK, f, ceil, floor, sqrt, PI, interp, solve, ceilTo, floorTo } from '../core/core.js';
+import {
+  C, num, sel, R, OK, f, floor, sqrt, PI, interp, solve, ceilTo, floorTo, needPositive, countUp, countDown,
+} from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 /** Standard normal deviate ZR by reliability in percent (the roads catalogue keeps the same values). */
 const ZR = { 50: 0, 75: -0.674, 80: -0.841, 85: -1.037, 90: -1.282, 95: -1.645, 99: -2.327 };
 
 const log10 = Math.log10;
-
-// Counts of bathers, hangers, layers and truck trips: a quotient that is whole on paper
-// (30,1 m / 4,3 m = 7) can come out a hair above or below it in floating point, which must not
-// add or drop a whole unit. (+ 0 turns the -0 that ceil gives just below zero into a plain 0; an
-// infinite quotient stays infinite rather than becoming ∞ − ∞.)
-const EPS = 1e-9;
-const slack = (x) => (Number.isFinite(x) ? EPS * Math.max(1, Math.abs(x)) : 0);
-const countUp = (x) => ceil(x - slack(x)) + 0;
-const countDown = (x) => floor(x + slack(x));
 
 /** Stops the calculation with a message that names the field whose value cannot be used. */
 function refuse(def, id, rule) {
@@ -375,7 +368,7 @@ C({
   ],
   calc(v) {
     // a flow of zero or less would pass the velocity check on a figure without meaning
-    if (!(v.Q > 0)) refuse(this, 'Q', 'harus lebih dari 0');
+    needPositive(this, v, ['Q']);
     // the first size whose headwater stays within the limit; the largest when none does
     let pick;
     for (const D of CULVERT_D) {
@@ -555,7 +548,7 @@ C({
   calc(v) {
     // A filtration rate of zero or less, or fewer than one cell, makes the filter area infinite or
     // negative and the rate with one cell washing zero or negative, which the check would pass.
-    if (!(v.vf > 0)) refuse(this, 'vf', 'harus lebih dari 0');
+    needPositive(this, v, ['vf']);
     if (!(v.nf >= 1)) refuse(this, 'nf', 'minimal 1');
     const Qh = v.Q * 3.6;
     const As = Qh / v.so;

@@ -1,7 +1,7 @@
 // Building electrical services: lumen-method lighting, power and current, cable sizing, generator
 // sets, rooftop PV arrays, earthing rods, power-factor correction, the utility connection class of a
 // house, UPS battery banks and external lightning protection.
-import { C, num, sel, R, OK, f, sqrt, ceil, floor, round, clamp, ceilTo, interp, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, sqrt, ceil, floor, round, clamp, ceilTo, interp, PI, need, row } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, log, tan, acos } = Math;
@@ -25,17 +25,6 @@ const phaseOpts = [[1, '1 fasa (220–230 V)'], [3, '3 fasa (380–400 V)']];
 
 /** A verdict that holds only on finite figures: a division by zero must never read as a pass. */
 const finite = (...xs) => xs.every(Number.isFinite);
-
-/**
- * Refuses input outside the range a formula has meaning for: the page shows the message as an
- * error note instead of figures (and verdicts) computed from, say, a negative length.
- */
-function need(ok, message) {
-  if (!ok) throw new Error(message);
-}
-
-/** The value of the outcome row with this label (the first one, where two share a label). */
-const row = (out, label) => out.res.find((r) => r.label === label).value;
 
 /** A panel feeding a load over two conductors, labelled over the wires. */
 function wireSvg(label) {

@@ -1,6 +1,6 @@
 // Materials and site: quantities of bricks, mortar, plaster, earthworks, asphalt, formwork,
 // rubble-stone foundations, loose aggregates and lightweight blocks, with their truck loads.
-import { C, num, sel, R, f, rp, ceil, PI } from '../core/core.js';
+import { C, num, sel, R, f, ceil, PI, cost } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max } = Math;
@@ -25,9 +25,6 @@ function mortarMat(Vm, a, b) {
   const pasir = (Vm * 1.3 * b) / (a + b);
   return [semen, pasir];
 }
-
-/** A money row's value: the rupiah text, or a dash when no price was given. */
-const cost = (price, amount) => (price === 0 ? '\u2013' : rp(amount));
 
 /** Rubble-stone masonry indices per m³ (SNI 2836:2008): cement kg and masonry sand m³ by mix. */
 const STONE_IDX = {

@@ -1,7 +1,7 @@
 // Building plumbing and sanitation: daily water demand and tanks, water heaters, clean-water pipe
 // sizes, waste-pipe slopes, roof drains, fixture units to peak flow, pump head and power, grease
 // traps, rainwater harvesting and infiltration wells.
-import { C, num, sel, R, OK, f, sqrt, ceil, clamp, ceilTo, interp, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, sqrt, ceil, clamp, ceilTo, interp, PI, need, row } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, exp, cbrt } = Math;
@@ -28,17 +28,6 @@ const hazen = (Q, D, L, C) => (10.67 * L * Q ** 1.852) / (C ** 1.852 * D ** 4.87
 
 /** Cube root, zero for a negative volume. */
 const cbrt2 = (x) => cbrt(max(x, 0));
-
-/**
- * Refuses input outside the range a formula has meaning for: the page shows the message as an
- * error note instead of figures (and verdicts) computed from, say, a negative pipe roughness.
- */
-function need(ok, message) {
-  if (!ok) throw new Error(message);
-}
-
-/** The value of the outcome row with this label (the first one, where two share a label). */
-const row = (out, label) => out.res.find((r) => r.label === label).value;
 
 /** A ground tank feeding a roof tank on a tower through a pump; `extra` is drawn last. */
 function tankSvg(label1, label2, extra = '') {

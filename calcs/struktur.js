@@ -1,7 +1,7 @@
 // Structural planner: one-way slabs, beam checks, preliminary sizes, column bars, beam
 // deflection, seismic base shear, wind on walls and the shear/moment diagrams of a beam.
 import {
-  C, num, sel, R, OK, f, ceil, round, sqrt, pow, clamp, ceilTo, floorTo, interp, solve, barOpts, barArea, barKgm,
+  C, num, sel, R, OK, f, ceil, round, sqrt, pow, clamp, ceilTo, floorTo, interp, solve, barOpts, barArea, barKgm, needPositive,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -22,16 +22,6 @@ function asReq(Mu, b, d, fc, fy) {
 
 /** Stress-block factor β₁ for a concrete strength fc (MPa). */
 const beta1 = (fc) => clamp(0.85 - (0.05 * (fc - 28)) / 7, 0.65, 0.85);
-
-/**
- * Sizes and strengths of zero or less give a verdict on nonsense (a zero span passes every check,
- * a negative strength flips signs), so the calculation stops with a message naming the field.
- */
-function needPositive(def, v, ids) {
-  for (const id of ids) {
-    if (!(v[id] > 0)) throw new Error(`${def.inputs.find((i) => i.id === id).label} harus lebih dari 0`);
-  }
-}
 
 /** A cover and bars that fill the whole depth leave no lever arm: every check would be meaningless. */
 function needDepth(d) {

@@ -1,6 +1,6 @@
 // General construction: tiles, paint, stairs, roofs, room areas, building cost per m², a unit
 // converter for construction quantities, and accessible ramps.
-import { C, num, sel, R, OK, f, rp, rad, deg, ceil, round, sqrt, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, rp, rad, deg, ceil, round, sqrt, PI, cost } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, tan, cos, sin, atan } = Math;
@@ -21,9 +21,6 @@ function planSvg(L, W, inner = '', lblL = `${f(L)} m`, lblW = `${f(W)} m`) {
     SV.dim(x, y + h + 14, x + w, y + h + 14, lblL, 12) +
     SV.dim(x + w + 14, y + h, x + w + 14, y, lblW, -10));
 }
-
-/** A money row's value: the rupiah text, or a dash when no price was given. */
-const cost = (price, amount) => (price !== 0 ? rp(amount) : '\u2013');
 
 // ---------------------------------------------------------------- calculators
 

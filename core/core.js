@@ -119,6 +119,14 @@ export const clamp = (x, a, b) => Math.max(a, Math.min(b, x));
 export const ceilTo = (x, s) => Math.ceil(x / s) * s;
 export const floorTo = (x, s) => Math.floor(x / s) * s;
 
+// Angles in degrees, as the site and sun calculations take them.
+export const sinD = (x) => Math.sin(rad(x));
+export const cosD = (x) => Math.cos(rad(x));
+export const tanD = (x) => Math.tan(rad(x));
+export const asinD = (x) => deg(Math.asin(x));
+export const acosD = (x) => deg(Math.acos(x));
+export const atanD = (x) => deg(Math.atan(x));
+
 /** Piecewise-linear interpolation over ascending `xs`, held flat beyond both ends. */
 export function interp(x, xs, ys) {
   if (x <= xs[0]) return ys[0];
@@ -145,6 +153,48 @@ export function solve(fn, a, b, it = 100) {
   }
   return (a + b) / 2;
 }
+
+// ---------------------------------------------------------------- input guards and whole counts
+
+/**
+ * Stops a calculation whose input leaves its formulas without meaning. The page shows the
+ * message as an error note instead of figures (and verdicts) computed from nonsense.
+ */
+export function need(cond, message) {
+  if (!cond) throw new Error(message);
+}
+
+/**
+ * Stops a calculation at the first of the fields `ids` of definition `def` whose value in `v` is
+ * not above zero (zero, negative or not a number): a size or strength of zero or less divides by
+ * nothing or flips a sign, so the message names that field by its label.
+ */
+export function needPositive(def, v, ids) {
+  for (const id of ids) need(v[id] > 0, `${def.inputs.find((i) => i.id === id).label} harus lebih dari 0`);
+}
+
+// Whole counts of things (fixtures, holes, hangers, truck trips): a quotient that is whole on
+// paper (25 × 2,2 = 55) can come out a hair above or below it in floating point, which must not
+// add or drop a unit. The slack is one part in a billion of the quotient (of 1 below 1); an
+// infinite quotient stays infinite rather than becoming ∞ − ∞, and + 0 turns -0 into 0.
+const countSlack = (x) => (Number.isFinite(x) ? 1e-9 * Math.max(1, Math.abs(x)) : 0);
+
+/** The whole number of units needed to cover `x`: ceil with the slack. */
+export const countUp = (x) => Math.ceil(x - countSlack(x)) + 0;
+
+/** The whole number of units that fit in `x`: floor with the slack. */
+export const countDown = (x) => Math.floor(x + countSlack(x)) + 0;
+
+// ---------------------------------------------------------------- outcome and display helpers
+
+/** The value of the outcome row with this label (the first one, where two share a label). */
+export const row = (out, label) => out.res.find((r) => r.label === label).value;
+
+/** A money row's value: the rupiah text, or an en dash when no price was given (a price of 0). */
+export const cost = (price, amount) => (price === 0 ? '\u2013' : rp(amount));
+
+/** Plain number text of a count or spacing, with the en dash where there is no finite figure. */
+export const plainOrDash = (x) => (Number.isFinite(x) ? `${x}` : '\u2013');
 
 // ---------------------------------------------------------------- reinforcing bars
 
