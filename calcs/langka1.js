@@ -308,7 +308,8 @@ C({
       ],
       checks: [
         { label: 'Mux/φMnx + Muy/φMny ≤ 1', ...OK(ratio <= 1) },
-        { label: 'Lendutan ≤ L/240', ...OK(dl <= lim) },
+        // a span beyond reach makes both the deflection and its limit infinite: no pass on that
+        { label: 'Lendutan ≤ L/240', ...OK(Number.isFinite(dl) && dl <= lim) },
       ],
       notes: ['Periksa juga beban angin hisap (uplift) yang dapat membalik arah momen, terutama untuk atap ringan.'],
       steps: [
@@ -925,16 +926,18 @@ C({
     const de = v.dt - v.db;
     const D = (v.Cd * de) / Ie;
     const Da = (k * v.h) / v.rho;
+    const use = (D / Da) * 100;
     return {
       res: [
         R('Simpangan elastis antar lantai', de, 'mm', false, 2),
         R('Simpangan desain Δ', D, 'mm', true, 2),
         R('Simpangan izin Δa', Da, 'mm', true, 2),
         R('Rasio drift Δ/hsx', (D / v.h) * 100, '%', false, 3),
-        R('Pemanfaatan', (D / Da) * 100, '%', false, 1),
+        R('Pemanfaatan', use, '%', false, 1),
       ],
-      // a storey whose lower floor sways further drifts backwards: its size is what is limited
-      checks: [{ label: 'Δ ≤ Δa', ...OK(Math.abs(D) <= Da) }],
+      // a storey whose lower floor sways further drifts backwards: its size is what is limited;
+      // an allowed drift that underflows to 0 leaves the utilisation 0/0, which is no pass
+      checks: [{ label: 'Δ ≤ Δa', ...OK(Math.abs(D) <= Da && Number.isFinite(use)) }],
       steps: [
         `Δ = Cd·(δxe,atas − δxe,bawah)/Ie = ${v.Cd} × (${v.dt} − ${v.db}) / ${Ie} = ${f(D, 2)} mm`,
         `Δa = ${k} × hsx / ρ = ${k} × ${v.h} / ${v.rho} = ${f(Da, 2)} mm`,

@@ -388,7 +388,8 @@ C({
         R('Kecepatan dalam pipa', vel, 'm/detik', false, 2),
       ],
       checks: [
-        { label: `HW/D ≤ ${v.hwmax}`, ...OK(HW / D <= v.hwmax) },
+        // an outlet head of minus infinity (a fall beyond reach) would leave the inlet head to pass alone
+        { label: `HW/D ≤ ${v.hwmax}`, ...OK(Number.isFinite(oc) && HW / D <= v.hwmax) },
         { label: 'Kecepatan ≤ 4,5 m/detik', ...OK(vel <= 4.5) },
       ],
       steps: [

@@ -561,6 +561,15 @@ test('gording-kanal: roof slope and sag rods change the weak-axis share', () => 
   assert.equal(ok.steps[2], 'Mx = qx·L²/8 = 4,19; My = qy·(L/3)²/8 = 0,125 kN·m');
 });
 
+test('gording-kanal: a span beyond reach fails the deflection check against its infinite limit', () => {
+  // 1e308 m is 1e311 mm, past the largest double: the deflection ∝ L⁴ and the limit L/240 are both ∞
+  const far = run('gording-kanal', { p: 1, L: 1e308, s: 1.2, a: 20, D: 0.15, Lr: 0.96, sag: 3, Fy: 240 });
+  assert.equal(far.rows['Lendutan layan'], Infinity);
+  assert.equal(far.rows['Batas L/240'], Infinity);
+  assert.equal(far.rows['Rasio interaksi'], Infinity);
+  assert.deepEqual(verdicts(far.out), [['Mux/φMnx + Muy/φMny ≤ 1', false, 'TIDAK MEMENUHI'], ['Lendutan ≤ L/240', false, 'TIDAK MEMENUHI']]);
+});
+
 test('gording-kanal: the section outline and the purlins on the slope', () => {
   const { svg } = run('gording-kanal');
   // C 150×50×20 at 0,8 px/mm: 120 deep, 40 wide, 16 lips
@@ -1167,6 +1176,19 @@ test('story-drift: a storey whose lower floor sways further is judged by the siz
   const wild = run('story-drift', { dt: 0, db: 100 });
   near(wild.out.res[1].value, -550);
   assert.deepEqual(verdicts(wild.out), [['Δ ≤ Δa', false, 'TIDAK MEMENUHI']]);
+});
+
+test('story-drift: an allowed drift that underflows to zero passes nothing, a zero drift within a real limit still passes', () => {
+  // hsx = 5e-324 mm: Δa = 0,015 × 5e-324 / 1,3 rounds to 0, Δ = 0, so the utilisation is 0/0
+  const tiny = run('story-drift', { dt: 5e-324, db: 5e-324, h: 5e-324, Cd: 5.5, Ie: '1.25|0.015', rho: 1.3 });
+  assert.equal(tiny.rows['Simpangan desain Δ'], 0);
+  assert.equal(tiny.rows['Simpangan izin Δa'], 0);
+  assert.ok(Number.isNaN(tiny.rows['Pemanfaatan']));
+  assert.deepEqual(verdicts(tiny.out), [['Δ ≤ Δa', false, 'TIDAK MEMENUHI']]);
+  // both floors swaying alike over 4 m: Δ = 0 against Δa = 0,02 × 4000 = 80 mm, 0 %
+  const still = run('story-drift', { dt: 15, db: 15 });
+  assert.deepEqual([still.rows['Simpangan desain Δ'], still.rows['Simpangan izin Δa'], still.rows['Pemanfaatan']], [0, 80, 0]);
+  assert.deepEqual(verdicts(still.out), [['Δ ≤ Δa', true, 'AMAN / OK']]);
 });
 
 test('story-drift: the frame sways by half the design drift, held between 3 and 40', () => {

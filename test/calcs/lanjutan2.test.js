@@ -649,6 +649,15 @@ test('culvert: a flow of zero or less stops the calculation instead of passing t
   for (const Q of [0, -40]) assert.throws(() => run('culvert', { Q }), { message: 'Debit rencana harus lebih dari 0' });
 });
 
+test('culvert: an outlet head of minus infinity fails the headwater check', () => {
+  // a fall L·S of 12 m × 1e308 % is beyond reach: the outlet-control head is −∞, the inlet head governs
+  const { rows, out } = run('culvert', { Q: 1.5, L: 12, S: 1e308, n: 0.013, ke: 0.5, hwmax: 1.2 });
+  assert.equal(rows['HW kendali keluar'], -Infinity);
+  assert.equal(rows['HW menentukan'], rows['HW kendali masuk']);
+  assert.ok(Number.isFinite(rows['HW/D']));
+  assert.deepEqual(check(out, 'HW/D ≤ 1.2'), { label: 'HW/D ≤ 1.2', ok: false, text: 'TIDAK MEMENUHI' });
+});
+
 test('culvert drawing: pipe and headwater share one scale fitted to the larger of the two', () => {
   // defaults: HW 1,232 m > D 1,2 m, so the headwater is drawn 60 high and the pipe 1,2/1,232 of it
   const { svg } = run('culvert');
