@@ -175,9 +175,10 @@ export function needPositive(def, v, ids) {
 
 // Whole counts of things (fixtures, holes, hangers, truck trips): a quotient that is whole on
 // paper (25 × 2,2 = 55) can come out a hair above or below it in floating point, which must not
-// add or drop a unit. The slack is one part in a billion of the quotient (of 1 below 1); an
+// add or drop a unit. The slack is one part in a billion of the quotient (of 1 below 1), and
+// never more than a millionth of a unit, so a real fraction of a huge count still counts; an
 // infinite quotient stays infinite rather than becoming ∞ − ∞, and + 0 turns -0 into 0.
-const countSlack = (x) => (Number.isFinite(x) ? 1e-9 * Math.max(1, Math.abs(x)) : 0);
+const countSlack = (x) => (Number.isFinite(x) ? Math.min(1e-9 * Math.max(1, Math.abs(x)), 1e-6) : 0);
 
 /** The whole number of units needed to cover `x`: ceil with the slack. */
 export const countUp = (x) => Math.ceil(x - countSlack(x)) + 0;

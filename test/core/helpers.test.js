@@ -63,6 +63,9 @@ test('countUp and countDown still round a real fraction to the next whole unit',
     [1 + 1e-6, 2, 1],
     [-2.5, -2, -3],
     [1e6 + 0.5, 1e6 + 1, 1e6],
+    // past a billion units the slack stays far below one unit
+    [1e12 + 0.5, 1e12 + 1, 1e12],
+    [5e9 + 0.25, 5e9 + 1, 5e9],
   ];
   for (const [x, up, down] of cases) {
     assert.equal(countUp(x), up, `countUp(${x})`);
