@@ -1,25 +1,52 @@
 // GTK 3 + WebKitGTK backend of the window seam.
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include "icon_gtk.h"
+#include "instance_gio.h"
 #include "keys_gtk.h"
 #include "platform.h"
+#include "reload_guard.h"
 
 namespace brevanta {
 
 namespace {
 
-// What the signal handlers need; lives on the stack of run_main_window() for the whole loop.
-struct Shell {
+using namespace std::chrono_literals;
+
+// A page whose web process dies is loaded again, up to three times a minute.
+constexpr int kReloadLimit = 3;
+constexpr auto kReloadSpan = 60s;
+// How long a start waits for the process that owns the storage to open its window.
+constexpr auto kHandOverPatience = 10s;
+
+struct Shell;
+
+// What every window shares; lives on the stack of run_main_window() for the whole loop.
+struct App {
     const AppConfig& config;
     FileTable files;
+    LaunchOptions options;
+    WebKitWebContext* context = nullptr;
+    std::vector<Shell*> shells{};  // the open windows, oldest first; the loop ends with the last
+    std::string failure{};         // why a window had to be given up, if one had
+};
+
+// One window and its view; freed when GTK destroys the window.
+struct Shell {
+    App& app;
     GtkWidget* window = nullptr;    // owned by GTK until destroyed
     WebKitWebView* view = nullptr;  // owned by the window
+    ReloadGuard reloads{kReloadLimit, kReloadSpan};
 };
 
 std::string text(std::string_view view) { return std::string(view); }
@@ -35,9 +62,9 @@ std::string app_folder(const char* base, const AppConfig& config) {
 
 // Serves one embedded file; any other host of the scheme has no files.
 void answer_request(WebKitURISchemeRequest* request, gpointer data) {
-    const auto& shell = *static_cast<const Shell*>(data);
-    const bool ours = is_app_address(shell.config, or_empty(webkit_uri_scheme_request_get_uri(request)));
-    Reply reply = respond(ours ? shell.files : FileTable{}, or_empty(webkit_uri_scheme_request_get_path(request)));
+    const auto& app = *static_cast<const App*>(data);
+    const bool ours = is_app_address(app.config, or_empty(webkit_uri_scheme_request_get_uri(request)));
+    Reply reply = respond(ours ? app.files : FileTable{}, or_empty(webkit_uri_scheme_request_get_path(request)));
 
     // The stream reads the decompressed body in place; GLib frees it with the stream.
     auto body = std::make_unique<std::string>(std::move(reply.body));
@@ -56,14 +83,27 @@ void answer_request(WebKitURISchemeRequest* request, gpointer data) {
     webkit_uri_scheme_request_finish_with_response(request, response);
 }
 
+// The window shows the page and nothing else: a missing path, a script or a style sheet loaded in
+// its place would leave the user before a line of text with no way back.
+bool is_page(WebKitResponsePolicyDecision* decision) {
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) return true;
+    WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+    return webkit_uri_response_get_status_code(response) == 200 &&
+           or_empty(webkit_uri_response_get_mime_type(response)) == "text/html";
+}
+
 // The page stays on the embedded files: navigation elsewhere and new windows are refused.
 gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                        gpointer data) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-    const auto& shell = *static_cast<const Shell*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        if (is_page(WEBKIT_RESPONSE_POLICY_DECISION(decision))) return FALSE;
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    const auto& app = *static_cast<const App*>(data);
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const auto uri = or_empty(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_app_address(shell.config, uri))
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_app_address(app.config, uri))
         webkit_policy_decision_use(decision);
     else
         webkit_policy_decision_ignore(decision);
@@ -78,13 +118,14 @@ gboolean block_zoom_scroll(GtkWidget*, GdkEventScroll* event, gpointer) {
     return (event->state & GDK_CONTROL_MASK) != 0;
 }
 
-// A WebDriver session drives the one existing view.
+// A WebDriver session drives the newest window.
 WebKitWebView* view_for_automation(WebKitAutomationSession*, gpointer data) {
-    return static_cast<Shell*>(data)->view;
+    const auto& shells = static_cast<App*>(data)->shells;
+    return shells.empty() ? nullptr : shells.back()->view;
 }
 
 void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-    const auto& config = static_cast<Shell*>(data)->config;
+    const auto& config = static_cast<App*>(data)->config;
     std::unique_ptr<WebKitApplicationInfo, decltype(&webkit_application_info_unref)> info(
         webkit_application_info_new(), webkit_application_info_unref);
     webkit_application_info_set_name(info.get(), text(config.product).c_str());
@@ -94,9 +135,8 @@ void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpoin
 }
 
 // Storage lives in folders of this application alone, so local storage survives restarts.
-WebKitWebContext* new_context(Shell& shell, const LaunchOptions& options) {
-    const AppConfig& config = shell.config;
-    const std::string data = app_folder(g_get_user_data_dir(), config);
+WebKitWebContext* new_context(App& app, const std::string& data) {
+    const AppConfig& config = app.config;
     const std::string cache = app_folder(g_get_user_cache_dir(), config);
     g_autoptr(WebKitWebsiteDataManager) manager = webkit_website_data_manager_new(
         "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
@@ -104,16 +144,29 @@ WebKitWebContext* new_context(Shell& shell, const LaunchOptions& options) {
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
     const std::string scheme = text(config.scheme);
-    webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer_request, &shell, nullptr);
+    webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer_request, &app, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
 
-    if (options.automation) {
+    if (app.options.automation) {
         webkit_web_context_set_automation_allowed(context, TRUE);
-        g_signal_connect(context, "automation-started", G_CALLBACK(start_automation), &shell);
+        g_signal_connect(context, "automation-started", G_CALLBACK(start_automation), &app);
     }
     return context;
+}
+
+// A web process that died under the page (crashed, killed, out of memory) leaves the view blank:
+// load the page again, unless it keeps dying, when the window is given up.
+void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    auto& shell = *static_cast<Shell*>(data);
+    if (shell.reloads.allow(ReloadGuard::Clock::now())) {
+        webkit_web_view_load_uri(view, start_url(shell.app.config).c_str());
+        return;
+    }
+    shell.app.failure = "the page stopped again and again";
+    gtk_widget_destroy(shell.window);
 }
 
 WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOptions& options) {
@@ -124,7 +177,8 @@ WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOpt
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                               "is-controlled-by-automation", options.automation, nullptr));
-    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &shell);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &shell.app);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), &shell);
     g_signal_connect(view, "scroll-event", G_CALLBACK(block_zoom_scroll), nullptr);
     return view;
 }
@@ -144,8 +198,39 @@ GtkWidget* new_window(const AppConfig& config) {
     gtk_window_set_default_icon_list(icons);
     gtk_window_set_icon_list(window, icons);
     g_signal_connect(widget, "key-press-event", G_CALLBACK(block_zoom_keys), nullptr);
-    g_signal_connect(widget, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     return widget;
+}
+
+// The loop ends when the last window closes.
+void forget_window(GtkWidget*, gpointer data) {
+    auto* shell = static_cast<Shell*>(data);
+    g_signal_handlers_disconnect_by_data(shell->view, shell);  // the view may outlive the window
+    auto& shells = shell->app.shells;
+    shells.erase(std::remove(shells.begin(), shells.end(), shell), shells.end());
+    delete shell;
+    if (shells.empty()) gtk_main_quit();
+}
+
+void open_window(App& app) {
+    auto* shell = new Shell{app};
+    app.shells.push_back(shell);
+    shell->window = new_window(app.config);
+    shell->view = new_view(*shell, app.context, app.options);
+    g_signal_connect_swapped(shell->view, "close", G_CALLBACK(gtk_widget_destroy), shell->window);
+    g_signal_connect(shell->window, "destroy", G_CALLBACK(forget_window), shell);
+    gtk_container_add(GTK_CONTAINER(shell->window), GTK_WIDGET(shell->view));
+
+    webkit_web_view_load_uri(shell->view, start_url(app.config).c_str());
+    gtk_widget_show_all(shell->window);
+    gtk_widget_grab_focus(GTK_WIDGET(shell->view));
+    gtk_window_present(GTK_WINDOW(shell->window));
+}
+
+// The same folder however it is reached, so that both starts find the same owner.
+std::string real_folder(const std::string& path) {
+    g_mkdir_with_parents(path.c_str(), 0700);
+    std::unique_ptr<char, decltype(&free)> real(realpath(path.c_str(), nullptr), free);
+    return real ? real.get() : path;
 }
 
 }  // namespace
@@ -156,18 +241,17 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     g_set_application_name(text(config.product).c_str());
     if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
 
-    Shell shell{config, files};
-    g_autoptr(WebKitWebContext) context = new_context(shell, options);
-    shell.window = new_window(config);
-    shell.view = new_view(shell, context, options);
-    g_signal_connect_swapped(shell.view, "close", G_CALLBACK(gtk_widget_destroy), shell.window);
-    gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
+    const std::string data = app_folder(g_get_user_data_dir(), config);
+    Instance instance = Instance::claim(instance_name(config.app_id, real_folder(data)), kHandOverPatience);
+    if (!instance.owner()) return;  // the process that owns the storage opened the window
 
-    webkit_web_view_load_uri(shell.view, start_url(config).c_str());
-    gtk_widget_show_all(shell.window);
-    gtk_widget_grab_focus(GTK_WIDGET(shell.view));
-    gtk_window_present(GTK_WINDOW(shell.window));
+    App app{config, files, options};
+    g_autoptr(WebKitWebContext) context = new_context(app, data);
+    app.context = context;
+    open_window(app);
+    instance.serve([&app] { open_window(app); });
     gtk_main();
+    if (!app.failure.empty()) throw StartError(app.failure);
 }
 
 }  // namespace brevanta
