@@ -166,7 +166,8 @@ void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason r
         return;
     }
     shell.app.failure = "the page stopped again and again";
-    gtk_widget_destroy(shell.window);
+    // Not from inside the view's own signal: the window goes once WebKit is done with it.
+    g_idle_add_once([](gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }, shell.window);
 }
 
 WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOptions& options) {

@@ -1,0 +1,284 @@
+// The real window when things go wrong: navigation away from the page, a web process that dies,
+// the window closing under a pending clipboard write, and several starts on one storage folder.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { chmodSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { APP, START_URL, freshHome, launch } from './harness.js';
+
+const READY = 'document.documentElement.dataset.ready === "1"';
+const FAILURE = 'gagal menjalankan aplikasi Brevanta';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function until(what, check, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(50);
+  }
+}
+
+const cmdline = (pid) => {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+  } catch {
+    return [];
+  }
+};
+const environ = (pid) => {
+  try {
+    return readFileSync(`/proc/${pid}/environ`, 'latin1').split('\0');
+  } catch {
+    return [];
+  }
+};
+
+/** Live processes of this session (by its tag) whose program is `exe`. */
+function tagged(app, exe) {
+  return readdirSync('/proc').filter((n) => /^\d+$/.test(n)).map(Number)
+    .filter((pid) => cmdline(pid)[0] === exe && environ(pid).includes(app.tag));
+}
+const webProcesses = (app) => app.appProcesses().filter((pid) => cmdline(pid)[0].endsWith('/WebKitWebProcess'));
+const shells = (app) => tagged(app, APP);
+
+/**
+ * A launcher standing in for the application binary, so a test sees what WebDriver hides: the
+ * exit status and the error output of every start it makes. `starts` copies start at once.
+ */
+function recorder(starts = 1) {
+  const dir = mkdtempSync(join(tmpdir(), 'brevanta-recorder-'));
+  process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
+  const script = join(dir, 'brevanta');
+  const lines = ['#!/bin/sh'];
+  for (let i = 0; i < starts; i++) lines.push(`("${APP}" "$@" 2>"${dir}/err${i}"; echo $? >"${dir}/status${i}") &`);
+  lines.push('wait');
+  writeFileSync(script, lines.join('\n') + '\n');
+  chmodSync(script, 0o755);
+  const read = (name) => (existsSync(join(dir, name)) ? readFileSync(join(dir, name), 'utf8') : null);
+  return {
+    app: script,
+    /** Exit statuses once every start has ended. */
+    statuses: () => until('every start to end', () => {
+      const all = Array.from({ length: starts }, (_, i) => read(`status${i}`));
+      return all.every((s) => s !== null) && all.map((s) => Number(s.trim()));
+    }),
+    errors: (i = 0) => read(`err${i}`) ?? '',
+  };
+}
+
+/** Ends the WebDriver session, which closes every window of the application. */
+async function endSession(app) {
+  await app.request('DELETE', `/session/${app.sessionId}`).catch(() => {});
+  app.sessionId = undefined;
+}
+
+/** A fresh WebDriver session on the running application (the old one died with its page). */
+async function reattach(app) {
+  const [shell] = shells(app);
+  const address = environ(shell).find((e) => e.startsWith('WEBKIT_INSPECTOR_SERVER=')).split('=')[1];
+  await until('the driver to drop the old session', () => app.exec('return 1').then(
+    () => false,
+    (error) => /invalid session id/.test(error.message),
+  ));
+  const capabilities = { alwaysMatch: { 'webkitgtk:browserOptions': { targetAddress: address } } };
+  app.sessionId = (await app.request('POST', '/session', { capabilities })).sessionId;
+  await app.waitFor(READY);
+}
+
+describe('the window stays on its page', () => {
+  let app;
+  let outside;
+  before(async () => {
+    outside = createServer((req, res) => {
+      outside.hits.push(req.url);
+      res.end('<p>outside</p>');
+    });
+    outside.hits = [];
+    await new Promise((ok) => outside.listen(0, '127.0.0.1', ok));
+    app = await launch();
+    await app.waitFor(READY);
+  });
+  after(async () => {
+    outside?.close();
+    await app?.close();
+  });
+
+  // The marker lives as long as this document: a navigation or reload would drop it.
+  async function stays(target, how) {
+    await app.exec('window.marker = 1; window.pwned = 0; document.querySelector(".brand").dataset.marker = "1"');
+    await app.exec(how, target);
+    await sleep(300);
+    const [href, marker, pwned, nav] = await app.exec(
+      'return [location.href, window.marker, window.pwned, document.querySelectorAll("#nav button.nv").length]');
+    assert.equal(href, START_URL, `${target}: the page was left`);
+    assert.equal(marker, 1, `${target}: the page was replaced`);
+    assert.equal(pwned, 0, `${target}: a script ran`);
+    assert.ok(nav > 0, `${target}: the page lost its navigation`);
+  }
+
+  test('outside addresses of every kind are refused by address bar, link and new window', async () => {
+    const port = outside.address().port;
+    const targets = [
+      `http://127.0.0.1:${port}/`, `https://127.0.0.1:${port}/`, 'file:///etc/hostname', 'file:///',
+      'data:text/html,<script>opener.pwned=1</script>', 'data:text/html;base64,PHA+eDwvcD4=',
+      'brevanta://elsewhere/index.html', 'brevanta://app.other/index.html', 'brevanta://app@other/index.html',
+      'brevanta://app:1/index.html', 'javascript:window.pwned=1', 'JaVaScRiPt:window.pwned=1', 'about:srcdoc',
+    ];
+    const ways = {
+      'address': 'location.href = arguments[0];',
+      'replace': 'location.replace(arguments[0]);',
+      'link': 'const a = Object.assign(document.createElement("a"), { href: arguments[0] }); document.body.append(a); a.click(); a.remove();',
+      'new window': 'window.opened = window.open(arguments[0]);',
+    };
+    for (const target of targets) for (const [way, how] of Object.entries(ways)) await stays(target, how).catch((e) => {
+      e.message = `${way}: ${e.message}`;
+      throw e;
+    });
+    assert.equal(await app.exec('return window.opened'), null);
+    assert.deepEqual(outside.hits, []);
+  });
+
+  test('a missing path, a script or a style sheet of our own never replaces the page', async () => {
+    for (const path of ['nowhere.html', 'calcs/nowhere.js', 'core/core.js', 'style.css', 'index.html/', '%2e%2e/etc/hostname']) {
+      await stays(`brevanta://app/${path}`, 'location.href = arguments[0];');
+    }
+    // The page itself may still be loaded again (the first load and a reload are this).
+    await app.exec('location.href = arguments[0];', START_URL);
+    await app.waitFor('window.marker === undefined');
+    await app.waitFor(READY);
+  });
+});
+
+describe('a web process that dies', () => {
+  test('is replaced: the page comes back with its storage, and the new page works', async () => {
+    const app = await launch();
+    try {
+      await app.waitFor(READY);
+      await app.exec('localStorage.setItem("kx.crash-test", "kept")');
+      const [first] = webProcesses(app);
+      process.kill(first, 'SIGKILL');
+      const [second] = await until('a new web process', () => {
+        const now = webProcesses(app);
+        return now.length && !now.includes(first) && now;
+      });
+      await reattach(app);
+      assert.equal(await app.exec('return location.href'), START_URL);
+      assert.equal(await app.exec('return localStorage.getItem("kx.crash-test")'), 'kept');
+      assert.equal(await app.exec('return document.documentElement.dataset.theme'), 'light');
+      await app.exec('document.getElementById("themeBtn").click()');
+      assert.equal(await app.exec('return localStorage.getItem("kx.theme")'), '"dark"');
+      assert.deepEqual(webProcesses(app), [second]);
+      assert.equal(shells(app).length, 1, 'the shell itself lives on');
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('again and again: no reload loop, the application ends with its failure message', async () => {
+    const starts = recorder();
+    const app = await launch({ app: starts.app });
+    try {
+      await app.waitFor(READY);
+      // Three reloads a minute are allowed; the fourth death within it ends the application.
+      // Each page is let load first: WebKit itself gives up on a web process killed while starting.
+      for (let death = 1; death <= 4; death++) {
+        if (death > 1) await reattach(app);
+        const [web] = webProcesses(app);
+        process.kill(web, 'SIGKILL');
+        await until(`web process ${death} to go`, () => !webProcesses(app).includes(web));
+      }
+      assert.deepEqual(await starts.statuses(), [1]);
+      assert.match(starts.errors(), new RegExp(`^${FAILURE}\\n`, 'm'));
+      assert.deepEqual(webProcesses(app), [], 'no page was started again after the last death');
+    } finally {
+      await app.close();
+    }
+  });
+});
+
+test('closing the window while a clipboard write is pending exits cleanly', async () => {
+  const starts = recorder();
+  const app = await launch({ app: starts.app });
+  try {
+    await app.waitFor(READY);
+    await app.exec('document.querySelector(\'#nav .nv[data-go="beton"]\').click()');
+    await app.exec('document.querySelector(".card b").click()');
+    await app.waitFor('document.getElementById("copyBtn") !== null');
+    // After the page's own click handler has started the write, close the window at once.
+    await app.exec(`document.addEventListener('click', (e) => {
+      if (e.target.id === 'copyBtn') window.close();
+    });`);
+    const button = Object.values(await app.cmd('POST', '/element', { using: 'css selector', value: '#copyBtn' }))[0];
+    await app.cmd('POST', `/element/${button}/click`, {}).catch(() => {}); // the window may be gone first
+    assert.deepEqual(await starts.statuses(), [0]);
+    assert.equal(starts.errors(), '');
+  } finally {
+    await app.close();
+  }
+});
+
+describe('several starts on one storage folder', () => {
+  // WebKit cannot share local storage between two processes (the second one's writes are
+  // dropped), so the first start owns it and the others have it open their windows.
+  test('two at once and one more later: all windows work, every value written survives', async () => {
+    const home = freshHome();
+    const starts = recorder(2);
+    const app = await launch({ home, app: starts.app });
+    const values = {};
+    try {
+      await app.waitFor(READY);
+      const handles = await until('a second window', async () => {
+        const h = await app.cmd('GET', '/window/handles');
+        return h.length === 2 && h;
+      });
+      assert.equal(shells(app).length, 1, 'one process owns the storage');
+      for (const [i, handle] of handles.entries()) {
+        await app.cmd('POST', '/window', { handle });
+        await app.waitFor(READY);
+        values[`kx.window-${i}`] = `${i}-${Math.random()}`;
+        await app.exec('localStorage.setItem(arguments[0], arguments[1])', `kx.window-${i}`, values[`kx.window-${i}`]);
+      }
+      // Both windows see one storage while they run.
+      await app.cmd('POST', '/window', { handle: handles[0] });
+      assert.equal(await app.exec('return localStorage.getItem("kx.window-1")'), values['kx.window-1']);
+
+      const later = spawn(APP, [], {
+        env: { ...app.x11Env, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache, NO_AT_BRIDGE: '1', [app.tag.split('=')[0]]: app.tag.split('=')[1] },
+        stdio: 'ignore',
+      });
+      assert.equal(await new Promise((ok) => later.on('exit', ok)), 0, 'a later start hands over and ends');
+      const third = (await app.cmd('GET', '/window/handles')).find((h) => !handles.includes(h));
+      assert.ok(third, 'the later start got a window');
+      await app.cmd('POST', '/window', { handle: third });
+      await app.waitFor(READY);
+      values['kx.window-2'] = `2-${Math.random()}`;
+      await app.exec('localStorage.setItem(arguments[0], arguments[1])', 'kx.window-2', values['kx.window-2']);
+
+      // Closing one window leaves the others working.
+      await app.cmd('DELETE', '/window');
+      await app.cmd('POST', '/window', { handle: handles[1] });
+      assert.equal(await app.exec('return localStorage.getItem("kx.window-2")'), values['kx.window-2']);
+
+      await endSession(app);
+      assert.deepEqual(await starts.statuses(), [0, 0], 'both starts ended cleanly');
+      assert.equal(starts.errors(0) + starts.errors(1), '');
+    } finally {
+      await app.close();
+    }
+
+    const again = await launch({ home });
+    try {
+      await again.waitFor(READY);
+      for (const [key, value] of Object.entries(values)) {
+        assert.equal(await again.exec('return localStorage.getItem(arguments[0])', key), value, key);
+      }
+    } finally {
+      await again.close();
+    }
+  });
+});
