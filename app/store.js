@@ -3,20 +3,27 @@
 
 const PREFIX = 'kx.';
 
+// Entries whose last write failed (full or unavailable storage), as the JSON text that would
+// have been stored: until a write succeeds they are read from here, so inputs typed in this run
+// and a reset still show when a calculator is opened again.
+const unsaved = new Map();
+
 export const store = {
   get(key, def) {
     try {
-      const raw = localStorage.getItem(PREFIX + key);
+      const raw = unsaved.has(key) ? unsaved.get(key) : localStorage.getItem(PREFIX + key);
       return raw === null ? def : JSON.parse(raw);
     } catch {
       return def;
     }
   },
   set(key, value) {
+    const text = JSON.stringify(value);
     try {
-      localStorage.setItem(PREFIX + key, JSON.stringify(value));
+      localStorage.setItem(PREFIX + key, text);
+      unsaved.delete(key);
     } catch {
-      // Full or unavailable storage: the value in memory keeps the page working.
+      unsaved.set(key, text);
     }
   },
 };
