@@ -30,6 +30,13 @@ const MEGA = 'x'.repeat(1 << 20);
 
 const pwned = (page) => page.evaluate(() => window.__pwned);
 
+/** Every console error the page logs from now on (a failed calculation or drawing among them). */
+function consoleErrors(page) {
+  const seen = [];
+  page.on('console', (m) => { if (m.type() === 'error') seen.push(m.text()); });
+  return seen;
+}
+
 /** The page frame as built: sidebar and content, the navigation, no foreign elements anywhere. */
 const frame = (page) => page.evaluate(() => ({
   top: [...document.getElementById('app').children].map((e) => `${e.tagName.toLowerCase()}#${e.id}`),
@@ -65,6 +72,7 @@ const KEEP_RAW_GET = () => {
 test('hostile text typed into the search box is shown as typed and runs nothing', async () => {
   const app = await openApp(suite);
   const { page } = app;
+  const errors = consoleErrors(page);
   for (const q of [...PAYLOADS, LONG, `  ${PAYLOADS[0]}  `]) {
     const label = q.slice(0, 40);
     await page.fill('#q', q);
@@ -80,6 +88,7 @@ test('hostile text typed into the search box is shown as typed and runs nothing'
   assert.ok(await page.$('#main .hero'));
   await page.fill('#q', 'beton');
   assert.ok((await page.$$('#main .card')).length > 0);
+  assert.deepEqual(errors, []);
   await app.close();
 });
 
@@ -92,6 +101,7 @@ test('hostile favourites and recent ids never reach the page; the registered one
     },
   });
   const { page } = app;
+  const errors = consoleErrors(page);
   assert.deepEqual(await frame(page), SOUND_FRAME);
   // Unregistered ids are skipped before the first four are taken.
   assert.deepEqual(await page.$$eval('#main .card', (cs) => cs.map((c) => c.dataset.calc)), ['concrete-volume', 'rebar-weight']);
@@ -106,6 +116,7 @@ test('hostile favourites and recent ids never reach the page; the registered one
   await page.click('.card[data-calc="concrete-volume"] b');
   assert.deepEqual(JSON.parse(await storedRaw(page, 'recent')), ['concrete-volume', ...ids.slice(0, 7)]);
   assert.equal(await pwned(page), undefined);
+  assert.deepEqual(errors, []);
   await app.close();
 });
 
@@ -121,6 +132,7 @@ test('hostile values planted in stored inputs give the defaults and break no fie
     },
   });
   const { page } = app;
+  const errors = consoleErrors(page);
   await addFixtures(page);
   await openCalc(page, 'fx-area');
   assert.deepEqual(
@@ -134,12 +146,14 @@ test('hostile values planted in stored inputs give the defaults and break no fie
   assert.deepEqual(await texts(page, '#res .ri b'), ['a']);
   assert.deepEqual(await frame(page), SOUND_FRAME);
   assert.equal(await pwned(page), undefined);
+  assert.deepEqual(errors, []);
   await app.close();
 });
 
 test('every registered calculator opens on hostile stored inputs with sound fields and sound stored values', async () => {
   const app = await openApp(suite);
   const { page } = app;
+  const errors = consoleErrors(page);
   const problems = await page.evaluate(async ([payloads, long]) => {
     const { CALCS } = await import('./core/core.js');
     const bad = [];
@@ -171,6 +185,7 @@ test('every registered calculator opens on hostile stored inputs with sound fiel
   }, [PAYLOADS, LONG.slice(0, 4000)]);  // 160 entries of a megabyte would not fit the quota
   assert.deepEqual(problems, []);
   assert.equal(await pwned(page), undefined);
+  assert.deepEqual(errors, [], 'every calculation and drawing ran on the defaults');
   await app.close();
 });
 
