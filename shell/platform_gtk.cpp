@@ -166,8 +166,14 @@ void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason r
         return;
     }
     shell.app.failure = "the page stopped again and again";
-    // Not from inside the view's own signal: the window goes once WebKit is done with it.
-    g_idle_add_once([](gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }, shell.window);
+    // Not from inside the view's own signal: the window goes once WebKit is done with it (held
+    // meanwhile, as the user may close it first).
+    g_idle_add_once(
+        [](gpointer window) {
+            gtk_widget_destroy(GTK_WIDGET(window));
+            g_object_unref(window);
+        },
+        g_object_ref(shell.window));
 }
 
 WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOptions& options) {
