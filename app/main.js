@@ -14,9 +14,19 @@ const searchBox = $('q');
 
 // ---------------------------------------------------------------- routes
 
+// The navigation as last written. It is written again only when it differs: most views leave it
+// as it is, and writing it anyway has the page style and lay it out again on every keystroke.
+let navShown = '';
+function drawNav() {
+  const html = navHTML();
+  if (html !== navShown) nav.innerHTML = navShown = html;
+}
+
 function render() {
-  nav.innerHTML = navHTML();
+  // Scrolled before anything changes, while the page is still laid out: afterwards, scrolling
+  // would have the page laid out once more first.
   main.scrollTop = 0;
+  drawNav();
   const { route } = state;
   if (route.view === 'calc') {
     const def = calcById(route.id);
@@ -68,7 +78,7 @@ function toggleFav(id) {
     btn.classList.toggle('on', on);
     btn.textContent = favLabel(on);
   }
-  nav.innerHTML = navHTML();
+  drawNav();
 }
 
 function onSearch() {

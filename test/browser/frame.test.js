@@ -248,6 +248,32 @@ test('search: markup in a query shows as text', async () => {
   await app.close();
 });
 
+test('a long result list: the last card shows, stars and opens; a new view starts at the top', async () => {
+  const app = await openApp(suite);
+  const { page } = app;
+  const names = Object.fromEntries((await registry(page)).map((c) => [c.id, c.name]));
+  await page.fill('#q', 'a');
+  const ids = await page.$$eval('#main .card', (cards) => cards.map((c) => c.dataset.calc));
+  assert.ok(ids.length > 100, `a one-letter query lists most calculators, got ${ids.length}`);
+  const last = `.card[data-calc="${ids.at(-1)}"]`;
+  await page.$eval('#main', (m) => { m.scrollTop = m.scrollHeight; });
+  assert.ok(await page.$eval('#main', (m) => m.scrollTop > 0), 'the list is longer than the window');
+  assert.equal(await page.textContent(`${last} b`), names[ids.at(-1)]);
+  assert.ok(await page.$eval(`${last} b`, (b) => b.getBoundingClientRect().height > 0), 'its name is laid out');
+  await page.click(`${last} .star`);
+  assert.equal(await page.textContent(`${last} .star`), '★');
+  await page.$eval('#main', (m) => { m.scrollTop = m.scrollHeight; });
+  await page.click(`${last} b`);
+  assert.equal(await page.textContent('h1'), names[ids.at(-1)]);
+  assert.equal(await page.$eval('#main', (m) => m.scrollTop), 0, 'the calculator page starts at the top');
+  await page.click('#nav .nv[data-go="material"]');
+  await page.$eval('#main', (m) => { m.scrollTop = m.scrollHeight; });
+  await page.click('#nav .nv[data-go="fav"]');
+  assert.deepEqual(await page.$$eval('#main .card', (cards) => cards.map((c) => c.dataset.calc)), [ids.at(-1)]);
+  assert.equal(await page.$eval('#main', (m) => m.scrollTop), 0, 'the favourites list starts at the top');
+  await app.close();
+});
+
 test('keys: Ctrl+K and Cmd+K select the search box; Escape empties it and goes home', async () => {
   const app = await openApp(suite);
   const { page } = app;
