@@ -165,20 +165,33 @@ const rowHTML = (r) =>
 const checkHTML = (c) =>
   `<div class="ck ${c.ok ? 'ok' : 'no'}"><span>${esc(c.label)}</span><b>${c.ok ? '✔' : '✘'} ${esc(verdictText(c))}</b></div>`;
 
+// What each part of the page was last given. A keystroke leaves most parts as they were (the
+// notes, often the verdicts): writing them again would have the page parse, style and lay them out
+// again for nothing. A page built anew has new elements, which are always written.
+const shown = new WeakMap();
+function show(id, html) {
+  const el = $(id);
+  if (shown.get(el) === html) return;
+  el.innerHTML = html;
+  shown.set(el, html);
+}
+
 /** One evaluation cycle: read, show or hide, store, calculate, draw, display. */
 export function update(def) {
   const v = readVals(def);
   for (const inp of def.inputs) {
     const block = $('f_' + inp.id);
-    if (block) block.hidden = !isShown(inp, v);
+    if (!block) continue;
+    const hide = !isShown(inp, v);
+    if (block.hidden !== hide) block.hidden = hide;
   }
   store.set('in.' + def.id, v);
   const out = outcome(def, v);
-  $('ill').innerHTML = drawing(def, v, out);
-  $('res').innerHTML = out.res.map(rowHTML).join('');
-  $('checks').innerHTML = out.checks.map(checkHTML).join('');
-  $('notes').innerHTML = out.notes.map((n) => `<li>${n}</li>`).join('');
-  $('steps').innerHTML = out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>';
+  show('ill', drawing(def, v, out));
+  show('res', out.res.map(rowHTML).join(''));
+  show('checks', out.checks.map(checkHTML).join(''));
+  show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));
+  show('steps', out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>');
   lastOut = { def, v, out };
 }
 

@@ -141,8 +141,12 @@ test('inputs survive leaving the page; reset shows the defaults, also after leav
   assert.equal(await page.inputValue('#in_y'), '6.5', 'the stored number in plain text');
   assert.equal(await page.inputValue('#in_mode'), 'b');
   assert.equal(await mainRow(page), '13'); // 2 × 6.5
+  // Parts that no edit changes are shown again on every page built anew.
+  const unchanged = async () => [await texts(page, '#notes li'), await page.$$eval('#checks .ck', (e) => e.length)];
+  assert.deepEqual(await unchanged(), [['Catatan tebal'], 2]);
 
   await page.click('#resetBtn');
+  assert.deepEqual(await unchanged(), [['Catatan tebal'], 2]);
   assert.equal(await page.inputValue('#in_y'), '4');
   assert.equal(await page.inputValue('#in_mode'), 'a');
   assert.deepEqual(JSON.parse(await storedRaw(page, 'in.fx-area')), { mode: 'a', x: 2, y: 4, q: 1 });
@@ -150,6 +154,7 @@ test('inputs survive leaving the page; reset shows the defaults, also after leav
   await openCalc(page, 'fx-area');
   assert.equal(await page.inputValue('#in_y'), '4');
   assert.equal(await mainRow(page), '4');
+  assert.deepEqual(await unchanged(), [['Catatan tebal'], 2]);
   await app.close();
 });
 
