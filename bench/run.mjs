@@ -1,0 +1,110 @@
+// Every benchmark in one run, printed as one table: size, the evaluation cycle in Node and in
+// Chromium, search, start-up and memory of the window beside a Chromium app window.
+//
+//   node bench/run.mjs          (bash scripts/bench.sh installs, builds and runs this)
+//
+// Progress goes to standard error; the table alone goes to standard output.
+import os from 'node:os';
+import { measureSize } from './size.mjs';
+import { measureNodeCycle } from './cycle-node.mjs';
+import { measureInterface } from './cycle-browser.mjs';
+import { measureStartup } from './startup.mjs';
+import { stopOnSignals } from './cleanup.mjs';
+import { median, percentile, worst, largest, us, ms, mb, kb } from './stats.mjs';
+
+const START_RUNS = 10;
+
+const say = (text) => process.stderr.write(`\r\x1b[Kbench: ${text}`);
+
+// The machine is shared: the one-minute load average, sampled through the run.
+const loads = [os.loadavg()[0]];
+const sampler = setInterval(() => loads.push(os.loadavg()[0]), 10000);
+const began = Date.now();
+
+stopOnSignals();
+let size;
+let node;
+let iface;
+let start;
+try {
+  size = measureSize();
+  say('calc + svg in Node');
+  node = await measureNodeCycle();
+  iface = await measureInterface((n, all, id) => say(`cycle in Chromium ${n}/${all} ${id}`));
+  say('start-up and memory');
+  start = await measureStartup(START_RUNS, (p) => say(`start-up and memory: ${p}`));
+} finally {
+  clearInterval(sampler);
+  process.stderr.write('\n');
+}
+loads.push(os.loadavg()[0]);
+
+// ---------------------------------------------------------------- the table
+
+const rows = [];
+const head = (title) => rows.push([title]);
+/** A row: what, the figure, the target (or ''), and whether it is met (undefined: no target). */
+const row = (what, value, target = '', met = undefined) => rows.push([what, value, target, met === undefined ? '' : met ? 'yes' : 'NO']);
+const over = (list, key, limit) => list.filter((r) => r[key] > limit).length;
+
+head(`Size`);
+row('executable, all calculators in it', kb(size.executable), '≤ 1.5 MB', size.executable <= 1.5 * 1048576);
+row(`embedded files (${size.files}), raw`, kb(size.raw));
+row('embedded files, Brotli as held', kb(size.compressed));
+
+const n = node.map((r) => ({ ...r }));
+const slowN = largest(n, (r) => r.median);
+const worstN = largest(n, (r) => r.worst);
+head(`calc + svg in Node, ${n.length} calculators × 200 random value sets (fastest of 3 per set)`);
+row('median of the calculators\' medians', us(median(n.map((r) => r.median))));
+row(`largest median: ${slowN.id}`, us(slowN.median), '≤ 50 µs each',
+  slowN.median <= 0.05);
+if (slowN.median > 0.05) row('calculators over 50 µs', `${over(n, 'median', 0.05)} of ${n.length}`);
+row(`worst set: ${worstN.id}`, ms(worstN.worst));
+
+const c = iface.calculators.map((r) => ({ id: r.id, med: median(r.input), p95: percentile(r.input, 95), max: worst(r.input), key: median(r.key) }));
+const p95C = largest(c, (r) => r.p95);
+const maxC = largest(c, (r) => r.max);
+head(`Cycle in Chromium, input event → results, verdicts, steps, drawing laid out (${iface.calculators[0]?.input.length ?? 0} keys each)`);
+row('median of the calculators\' medians', ms(median(c.map((r) => r.med))));
+row('median calculator\'s p95', ms(median(c.map((r) => r.p95))));
+row(`largest p95: ${p95C.id}`, ms(p95C.p95), '≤ 4 ms each', p95C.p95 <= 4);
+if (p95C.p95 > 4) row('calculators with p95 over 4 ms', `${over(c, 'p95', 4)} of ${c.length}`);
+row(`worst key: ${maxC.id}`, ms(maxC.max), '≤ 16 ms each', maxC.max <= 16);
+if (maxC.max > 16) row('calculators with a key over 16 ms', `${over(c, 'max', 16)} of ${c.length}`);
+row('from the keydown instead (median)', ms(median(c.map((r) => r.key))));
+
+const s = iface.search;
+head(`Search over all ${n.length} calculators, input event → result list laid out (${s.input.length} keys)`);
+row('median', ms(median(s.input)), '≤ 2 ms', median(s.input) <= 2);
+row('p95', ms(percentile(s.input, 95)));
+row('worst', ms(worst(s.input)));
+row('from the keydown instead (median)', ms(median(s.key)));
+
+const w = start.window;
+const b = start.chromium;
+head(`Start-up, process start → page ready, median of ${START_RUNS}`);
+row('window, cold (fresh data folder)', ms(median(w.cold)), '≤ 700 ms', median(w.cold) <= 700);
+row('window, warm', ms(median(w.warm)), '≤ 700 ms', median(w.warm) <= 700);
+row('Chromium app window, cold (fresh profile)', ms(median(b.cold)));
+row('Chromium app window, warm', ms(median(b.warm)));
+row('window ÷ Chromium, cold', (median(w.cold) / median(b.cold)).toFixed(2), '< 1', median(w.cold) < median(b.cold));
+row('window ÷ Chromium, warm', (median(w.warm) / median(b.warm)).toFixed(2), '< 1', median(w.warm) < median(b.warm));
+
+head(`Memory, PSS summed over all processes, median of ${START_RUNS} warm runs`);
+row(`window after start (${w.processes} processes)`, mb(median(w.pssStart)));
+row('window after 20 calculators', mb(median(w.pssOpened)), '≤ 200 MB', median(w.pssOpened) <= 200 * 1048576);
+row(`Chromium app window after start (${b.processes} processes)`, mb(median(b.pssStart)));
+row('Chromium app window after 20 calculators', mb(median(b.pssOpened)));
+row('window ÷ Chromium, after 20 calculators', (median(w.pssOpened) / median(b.pssOpened)).toFixed(2), '< 1',
+  median(w.pssOpened) < median(b.pssOpened));
+
+head('Machine');
+row('cores, memory', `${os.availableParallelism?.() ?? os.cpus().length}, ${(os.totalmem() / 2 ** 30).toFixed(1)} GiB`);
+row('load average (1 min) min / median / max', `${Math.min(...loads).toFixed(2)} / ${median(loads).toFixed(2)} / ${Math.max(...loads).toFixed(2)}`);
+row('duration', `${((Date.now() - began) / 60000).toFixed(1)} min`);
+
+const widths = [0, 1, 2, 3].map((k) => Math.max(...rows.filter((r) => r.length > 1).map((r) => String(r[k]).length)));
+const line = (r) => `${r[0].padEnd(widths[0])}  ${r[1].padStart(widths[1])}  ${r[2].padEnd(widths[2])}  ${r[3]}`.trimEnd();
+console.log(line(['', 'measured', 'target', 'met']));
+for (const r of rows) console.log(r.length === 1 ? `\n${r[0]}` : line(r));

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the benchmarks: size, the evaluation cycle in Node and
+# in Chromium, search, start-up and memory beside a Chromium app window. Prints one table
+# (progress on standard error). About ten minutes on two cores; see bench/README.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh >/dev/null
+exec node bench/run.mjs
