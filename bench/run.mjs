@@ -69,9 +69,15 @@ head(`Cycle in Chromium, input event → results, verdicts, steps, drawing laid 
 row('median of the calculators\' medians', ms(median(c.map((r) => r.med))));
 row('median calculator\'s p95', ms(median(c.map((r) => r.p95))));
 row(`largest p95: ${p95C.id}`, ms(p95C.p95), '≤ 4 ms each', p95C.p95 <= 4);
-if (p95C.p95 > 4) row('calculators with p95 over 4 ms', `${over(c, 'p95', 4)} of ${c.length}`);
+if (p95C.p95 > 4) {
+  row('calculators with p95 over 4 ms', `${over(c, 'p95', 4)} of ${c.length}`);
+  for (const r of [...c].sort((a, b) => b.p95 - a.p95).slice(1, 5)) row(`  next: ${r.id}`, ms(r.p95));
+}
 row(`worst key: ${maxC.id}`, ms(maxC.max), '≤ 16 ms each', maxC.max <= 16);
-if (maxC.max > 16) row('calculators with a key over 16 ms', `${over(c, 'max', 16)} of ${c.length}`);
+if (maxC.max > 16) {
+  row('calculators with a key over 16 ms', `${over(c, 'max', 16)} of ${c.length}`);
+  for (const r of c.filter((x) => x.max > 16 && x !== maxC).sort((a, b) => b.max - a.max)) row(`  also: ${r.id}`, ms(r.max));
+}
 row('from the keydown instead (median)', ms(median(c.map((r) => r.key))));
 
 const s = iface.search;
