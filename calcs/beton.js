@@ -27,11 +27,14 @@ const BJ_PASIR = 1400;
 const BJ_KERIKIL = 1350;
 
 /**
- * How many marks of a repeated pattern to draw. Marks closer than one drawing unit cannot be
- * told apart, and an unbounded or huge count (a zero spacing, an absurd length) would stall the
- * page, so at most one mark per unit of the room they share is drawn.
+ * How many marks of a repeated pattern to draw. Marks closer than `pitch` drawing units cannot
+ * be told apart, and an unbounded or huge count (a zero spacing, an absurd length) would stall
+ * the page, so at most one mark per `pitch` units of the room they share is drawn.
  */
-const drawnCount = (n, room) => Math.min(n, Math.max(1, ceil(Math.abs(room))));
+const drawnCount = (n, room, pitch = 1) => Math.min(n, Math.max(1, ceil(Math.abs(room) / pitch)));
+
+/** Sheets are drawn 3 units larger than their cells: closer than 8 units they are only overlap. */
+const SHEET_PITCH = 8;
 
 C({
   id: 'concrete-volume',
@@ -585,9 +588,8 @@ C({
     const w = v.L * sc;
     const h = v.W * sc;
     const x0 = (320 - w) / 2;
-    // Far more sheets than drawing units would only stall the page: draw the visible few.
-    const cols = drawnCount(nL, w);
-    const rows = drawnCount(nW, h);
+    const cols = drawnCount(nL, w, SHEET_PITCH);
+    const rows = drawnCount(nW, h, SHEET_PITCH);
     let sheets = '';
     for (let i = 0; i < cols; i++) {
       for (let j = 0; j < rows; j++) sheets += SV.r(x0 + i * w / cols, 20 + j * h / rows, w / cols + 3, h / rows + 3, 'hl2');

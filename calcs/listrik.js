@@ -44,8 +44,12 @@ function wireSvg(label) {
 const UF_K = [0.6, 0.8, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5];
 const UF_V = [0.36, 0.43, 0.49, 0.54, 0.58, 0.63, 0.67, 0.70, 0.73, 0.75];
 
-/** Most luminaire columns or rows drawn: a huge hall would otherwise draw without end. */
-const LAMP_DRAW_MAX = 40;
+/**
+ * Luminaires are drawn no closer than their own 12-unit circle: past that they merge into a
+ * band, and a huge hall would draw without end (each one costs the page its parsing and layout).
+ */
+const LAMP_PITCH = 12;
+const lampsDrawn = (n, room) => min(n, max(1, floor(room / LAMP_PITCH)));
 
 C({
   id: 'lighting-lumen',
@@ -117,8 +121,8 @@ C({
     const h = max(0, v.W * sc);
     const x = (320 - w) / 2;
     const y = 20;
-    const cols = min(nx, LAMP_DRAW_MAX);
-    const rows = min(ny, LAMP_DRAW_MAX);
+    const cols = lampsDrawn(nx, w);
+    const rows = lampsDrawn(ny, h);
     let s = SV.r(x, y, w, h, 'solid top');
     for (let i = 0; i < cols; i++) {
       for (let j = 0; j < rows; j++) s += SV.lamp(x + (w * (i + 0.5)) / cols, y + (h * (j + 0.5)) / rows);

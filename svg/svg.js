@@ -24,12 +24,21 @@ const DEFS =
   '<rect width="16" height="14" class="stonebg"/><path d="M0 7 L6 4 L12 8 L16 5 M6 4 L5 0 M12 8 L11 14" class="mortar"/></pattern>' +
   '</defs>';
 
-// Repeated marks (hatches, load arrows, bars) are drawn one by one; past this many, or over a
-// range that is not finite, the input is absurd and drawing them all would stall the page.
-const MAX_MARKS = 2000;
+// Repeated marks (hatches, load arrows, bars) are drawn one by one. No drawing is wider than a
+// few hundred units, where a hundred marks already touch; past that many, or over a range that is
+// not finite, the input is absurd and each mark would only cost the page its parsing and layout.
+const MAX_MARKS = 100;
 const drawable = (count) => count <= MAX_MARKS;
 
 const points = (pts) => pts.map(([x, y]) => `${x},${y}`).join(' ');
+
+// A coordinate that is not a finite number, or a negative size, is an error to the engine: it
+// logs one per element (a quarter of a millisecond each) and draws the element nowhere or at the
+// origin. Absurd input can ask for thousands of them, so such an element is left out.
+const finite = (...xs) => xs.every(Number.isFinite);
+const sized = (...xs) => xs.every((x) => Number.isFinite(x) && x >= 0);
+const finitePoints = (pts) => pts.every(([x, y]) => finite(x, y));
+const NON_FINITE = /NaN|Infinity|undefined/;
 
 export const SV = {
   /** The complete drawing; the page scales it to its box, so it has no width or height. */
@@ -38,36 +47,45 @@ export const SV = {
   },
 
   t(x, y, s, cls = 'lbl', anchor = 'middle', rot) {
+    if (!finite(x, y, rot ?? 0)) return '';
     const turn = rot ? ` transform="rotate(${rot} ${x} ${y})"` : '';
     return `<text x="${x}" y="${y}" class="${cls}" text-anchor="${anchor}"${turn}>${s}</text>`;
   },
   r(x, y, w, h, cls = 'solid', extra = '') {
+    if (!finite(x, y) || !sized(w, h)) return '';
     return `<rect x="${x}" y="${y}" width="${w}" height="${h}" class="${cls}"${extra ? ' ' + extra : ''}/>`;
   },
   l(x1, y1, x2, y2, cls = 'ln') {
+    if (!finite(x1, y1, x2, y2)) return '';
     return `<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" class="${cls}"/>`;
   },
   p(pts, cls = 'solid') {
+    if (!finitePoints(pts)) return '';
     return `<polygon points="${points(pts)}" class="${cls}"/>`;
   },
   pl(pts, cls = 'ln') {
+    if (!finitePoints(pts)) return '';
     return `<polyline points="${points(pts)}" class="${cls}" fill="none"/>`;
   },
   c(x, y, r, cls = 'solid') {
+    if (!finite(x, y) || !sized(r)) return '';
     return `<circle cx="${x}" cy="${y}" r="${r}" class="${cls}"/>`;
   },
   path(d, cls = 'ln') {
+    if (NON_FINITE.test(d)) return '';
     return `<path d="${d}" class="${cls}"/>`;
   },
   arrowDown(x, y1, y2, cls = 'load') {
     return SV.arrow(x, y1, x, y2, cls);
   },
   arrow(x1, y1, x2, y2, cls = 'load') {
+    if (!finite(x1, y1, x2, y2)) return '';
     return `<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" class="${cls}" marker-end="url(#ar)"/>`;
   },
 
   /** A dimension line with arrowheads at both ends; its label never reads upside down. */
   dim(x1, y1, x2, y2, label, off = -8) {
+    if (!finite(x1, y1, x2, y2, off)) return '';
     const ang = Math.atan2(y2 - y1, x2 - x1);
     const mx = (x1 + x2) / 2;
     const my = (y1 + y2) / 2;
@@ -134,6 +152,7 @@ export const SV = {
   },
   /** A stick figure 41 units tall with its feet at (x, y). */
   person(x, y, s = 1) {
+    if (!finite(x, y, s)) return '';
     return (
       `<g class="person" transform="translate(${x} ${y}) scale(${s})">` +
       '<circle cx="0" cy="-36" r="5"/>' +

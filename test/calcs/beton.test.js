@@ -666,7 +666,8 @@ test('wire-mesh: an overlap as wide as the sheet can never cover a wider side', 
 test('wire-mesh: a huge area or a near-total overlap draws a bounded number of sheets', () => {
   for (const over of [{ L: 1e7 }, { ov: 2099.9 }, { L: 1e7, W: 1e7 }]) {
     const { svg } = run('wire-mesh', over);
-    assert.ok(countClass(svg, 'hl2') <= 241 * 141, JSON.stringify(over));
+    // sheets no closer than 8 units: at most ⌈240/8⌉ × ⌈140/8⌉
+    assert.ok(countClass(svg, 'hl2') <= 30 * 18, JSON.stringify(over));
     assert.doesNotMatch(svg, /NaN|Infinity|undefined/);
   }
 });

@@ -729,10 +729,14 @@ test('parking drawing: the lot scaled into 260 × 160 with its stalls', () => {
   // a long narrow lot: the width governs the scale
   ({ svg } = run('parking', { L: 130, W: 20 }));
   assertSvg(svg, 320, 20 * 2 + 50);
-  // many rows and stalls: at most 20 rows of 60 are drawn
+  // many rows and stalls: at most 20 rows of 60 are drawn (23 rows of 120 stalls 2,1 units wide)
+  ({ svg } = run('parking', { L: 300, W: 190 }));
+  assert.equal(countClass(svg, 'solid top'), 20 * 60);
+  // a stall narrower than the 2-unit gap between stalls has a negative width: not drawn
   ({ svg } = run('parking', { L: 1000, W: 500 }));
   assertSvg(svg, 320, 500 * 0.26 + 50);
-  assert.equal(countClass(svg, 'solid top'), 20 * 60);
+  assert.equal(countClass(svg, 'solid top'), 0);
+  assert.doesNotMatch(svg, /width="-/);
   ({ svg } = run('parking', { W: 5, L: 5 }));
   assertSvg(svg, 320, 210);
   assert.equal(countClass(svg, 'solid top'), 0);

@@ -254,11 +254,17 @@ test('lighting-lumen draws the room plan with its luminaire grid', () => {
   assertSvg(run('lighting-lumen', { L: 2.5, W: 1.5 }).svg, 320, 204); // 96 px/m: 1.5 m is 144 px
 });
 
-test('lighting-lumen: a huge hall draws a bounded grid instead of hanging', () => {
-  const { svg, out } = run('lighting-lumen', { L: 1e6, W: 1e6, lm: 50 });
-  assert.ok(Number(out.res[4].value.split(' × ')[0]) > 1e6);
-  assert.ok(countClass(svg, 'lamp') <= 40 * 40);
+test('lighting-lumen: luminaires are drawn no closer than their 12-unit circle', () => {
+  // a 1200 m square hall at 0,125 units a metre: 150 × 150 units hold 12 columns and 12 rows, 12,5 apart
+  const { svg, out } = run('lighting-lumen', { L: 1200, W: 1200, lm: 50 });
+  assert.ok(Number(out.res[4].value.split(' × ')[0]) > 12);
+  assert.equal(countClass(svg, 'lamp'), 12 * 12);
+  assert.match(svg, /<circle cx="91.25" cy="26.25" r="6" class="lamp"\/>/); // 85 + 150·0.5/12, 20 + 150·0.5/12
   assertSvg(svg, 320, 210);
+  assert.equal(countClass(run('lighting-lumen', { L: 1e6, W: 1e6, lm: 50 }).svg, 'lamp'), 12 * 12);
+  // the dark long room's 12 × 6 in 240 × 100 units (room for 20 × 8) are all drawn
+  const long = run('lighting-lumen', { L: 12, W: 5, H: 3.5, wp: 0.8, E: 500, lm: 1800, watt: 18, refl: 0.7, MF: 0.7 });
+  assert.equal(countClass(long.svg, 'lamp'), 12 * 6);
 });
 
 // ---------------------------------------------------------------- electrical-current

@@ -104,11 +104,31 @@ test('rcSection lays out bars, stirrup and dimensions in a 280 × 260 drawing', 
 });
 
 test('absurd ranges draw the line without its repeated marks instead of stalling', () => {
-  for (const [x1, x2] of [[0, 1e12], [0, Infinity], [NaN, 10], [1e300, 2e300]]) {
-    assert.equal(count(SV.ground(x1, x2, 0), /<line/g), 1);
-    assert.equal(count(SV.fixed(0, x1, x2), /<line/g), 1);
+  // a finite range keeps its line; a range that is not finite has no line to draw either
+  for (const [x1, x2, lines] of [[0, 1e12, 1], [1e300, 2e300, 1], [0, Infinity, 0], [NaN, 10, 0]]) {
+    assert.equal(count(SV.ground(x1, x2, 0), /<line/g), lines);
+    assert.equal(count(SV.fixed(0, x1, x2), /<line/g), lines);
   }
   assert.equal(count(SV.udl(0, 1e9, 50, 'q'), /marker-end/g), 0);
   assert.equal(count(SV.rcSection(300, 500, 40, 1e9, 2, 16, { side: 1e9 }), /class="bar"/g), 2);
-  assert.equal(count(SV.ground(0, 20000, 0), /class="ln"/g), 2000, 'large but sane ranges are still hatched');
+  // a hundred marks at most: a ground 1000 units long is hatched every 10 units, one 1010 long is not
+  assert.equal(count(SV.ground(0, 1000, 0), /class="ln"/g), 100);
+  assert.equal(count(SV.ground(0, 1010, 0), /class="ln"/g), 0);
+  assert.equal(count(SV.rcSection(300, 500, 40, 100, 101, 16), /class="bar"/g), 100, 'a row of 101 bars is not drawn');
+  assert.equal(count(SV.udl(0, 3000, 50, 'q'), /marker-end/g), 101);
+});
+
+test('an element with a coordinate that is not a number, or a negative size, is left out', () => {
+  const left = [
+    SV.r(NaN, 0, 1, 1), SV.r(0, 0, -2, 8), SV.r(0, 0, 8, -0.5), SV.r(0, 0, Infinity, 1),
+    SV.c(0, 0, -1), SV.c(0, undefined, 3), SV.l(0, 0, NaN, 1), SV.arrow(0, -Infinity, 1, 1),
+    SV.t(NaN, 1, 'a'), SV.t(1, 1, 'a', 'lbl', 'middle', NaN), SV.p([[0, 0], [1, NaN]]), SV.pl([[Infinity, 0]]),
+    SV.path('M0 0 L1 NaN'), SV.dim(0, 0, NaN, 0, 'L'), SV.person(NaN, 0), SV.lamp(0, NaN),
+  ];
+  assert.deepEqual(left.filter(Boolean), []);
+  // zero sizes and huge finite numbers are the engine's to draw (or not): written as they come
+  assert.equal(SV.r(0, 0, 0, 0), '<rect x="0" y="0" width="0" height="0" class="solid"/>');
+  assert.equal(SV.c(1e300, -0, 0), '<circle cx="1e+300" cy="0" r="0" class="solid"/>');
+  assert.match(SV.lamp(0, 0), /^<circle/);
+  assert.equal(count(SV.sun(0, 0, -5), /<line/g), 8, 'a sun of negative radius keeps its rays');
 });
