@@ -89,9 +89,11 @@ row('from the keydown instead (median)', ms(median(s.key)));
 
 const w = start.window;
 const b = start.chromium;
+const fl = start.floor;
 head(`Start-up, process start → page ready, median of ${START_RUNS}`);
 row('window, cold (fresh data folder)', ms(median(w.cold)), '≤ 700 ms', median(w.cold) <= 700);
 row('window, warm', ms(median(w.warm)), '≤ 700 ms', median(w.warm) <= 700);
+if (fl.warm.length) row('  the same window with a one-line page, warm', ms(median(fl.warm)));
 row('Chromium app window, cold (fresh profile)', ms(median(b.cold)));
 row('Chromium app window, warm', ms(median(b.warm)));
 row('window ÷ Chromium, cold', (median(w.cold) / median(b.cold)).toFixed(2), '< 1', median(w.cold) < median(b.cold));
@@ -100,6 +102,7 @@ row('window ÷ Chromium, warm', (median(w.warm) / median(b.warm)).toFixed(2), '<
 head(`Memory, PSS summed over all processes, median of ${START_RUNS} warm runs`);
 row(`window after start (${w.processes} processes)`, mb(median(w.pssStart)));
 row('window after 20 calculators', mb(median(w.pssOpened)), '≤ 200 MB', median(w.pssOpened) <= 200 * 1048576);
+if (fl.pssStart.length) row('  the same window with a one-line page, after start', mb(median(fl.pssStart)));
 row(`Chromium app window after start (${b.processes} processes)`, mb(median(b.pssStart)));
 row('Chromium app window after 20 calculators', mb(median(b.pssOpened)));
 row('window ÷ Chromium, after 20 calculators', (median(w.pssOpened) / median(b.pssOpened)).toFixed(2), '< 1',

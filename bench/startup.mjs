@@ -11,9 +11,10 @@
 // and again after it has opened 20 calculators one after another through the interface.
 // The two applications take turns, so a busy spell on the shared machine falls on both.
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { SCREEN, launch } from '../test/window/harness.js';
 import { startServer } from '../test/browser/app.js';
@@ -21,6 +22,9 @@ import { startedAt, pssOf, withDescendants, alive, commandOf } from './procs.mjs
 import { guarded, onInterrupt, stopOnSignals } from './cleanup.mjs';
 
 const SETTLE_MS = 1000;
+// The same shell built around a one-line page (scripts/bench.sh builds it): what the engine
+// costs before our page adds anything.
+const FLOOR_APP = fileURLToPath(new URL('../build/floor/brevanta', import.meta.url));
 const OPENED = 20;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -55,8 +59,8 @@ function newHome(scratch) {
   return home;
 }
 
-async function windowRun(home, withCalculators) {
-  const app = await launch({ home });
+async function windowRun(home, withCalculators, binary) {
+  const app = await launch({ home, app: binary });
   return guarded(() => app.close(), async () => {
     try {
       await app.waitFor(READY, 20000);
@@ -186,7 +190,7 @@ async function chromiumRun(x, url, profile, withCalculators) {
 // ---------------------------------------------------------------- both, taking turns
 
 /**
- * { window, chromium }, each { cold: [ms], warm: [ms], pssStart: [bytes], pssOpened: [bytes],
+ * { window, chromium, floor }, each { cold: [ms], warm: [ms], pssStart: [bytes], pssOpened: [bytes],
  * processes } (memory from the warm runs, where the application is as a user has it).
  */
 export async function measureStartup(runs = 10, onProgress = () => {}) {
@@ -202,12 +206,12 @@ export async function measureStartup(runs = 10, onProgress = () => {}) {
     rmSync(scratch, { recursive: true, force: true });
   };
   const result = {};
-  for (const k of ['window', 'chromium']) result[k] = { cold: [], warm: [], pssStart: [], pssOpened: [], processes: 0 };
+  for (const k of ['window', 'chromium', 'floor']) result[k] = { cold: [], warm: [], pssStart: [], pssOpened: [], processes: 0 };
   const add = (k, kind, run) => {
     result[k][kind].push(run.ready);
     if (kind === 'warm') {
       result[k].pssStart.push(run.pssStart);
-      result[k].pssOpened.push(run.pssOpened);
+      if (run.pssOpened !== undefined) result[k].pssOpened.push(run.pssOpened);
     }
     result[k].processes = Math.max(result[k].processes, run.processes);
   };
@@ -224,8 +228,10 @@ export async function measureStartup(runs = 10, onProgress = () => {}) {
         onProgress(`cold start ${i + 1}/${runs}`);
       }
       // The folders the last cold runs left behind.
+      const floorHome = existsSync(FLOOR_APP) ? newHome(scratch) : null;
       for (let i = 0; i < runs; i++) {
         add('window', 'warm', await windowRun(home, true));
+        if (floorHome) add('floor', 'warm', await windowRun(floorHome, false, FLOOR_APP));
         add('chromium', 'warm', await chromiumRun(x, url, profile, true));
         onProgress(`warm start ${i + 1}/${runs}`);
       }
@@ -241,8 +247,11 @@ if (import.meta.main ?? process.argv[1] === new URL(import.meta.url).pathname) {
   stopOnSignals();
   const r = await measureStartup(Number(process.argv[2]) || 10, (p) => process.stderr.write(`\r${p}   `));
   process.stderr.write('\n');
+  const part = (label, xs, unit) => (xs.length ? `${label} ${unit(median(xs))}` : '');
   for (const [k, v] of Object.entries(r)) {
-    console.log(`${k.padEnd(9)} cold ${ms(median(v.cold))}, warm ${ms(median(v.warm))}; PSS after start ${mb(median(v.pssStart))},` +
-      ` after ${OPENED} calculators ${mb(median(v.pssOpened))} (${v.processes} processes)`);
+    if (!v.warm.length) continue;
+    const parts = [part('cold', v.cold, ms), part('warm', v.warm, ms), part('PSS after start', v.pssStart, mb),
+      part(`after ${OPENED} calculators`, v.pssOpened, mb)];
+    console.log(`${k.padEnd(9)} ${parts.filter(Boolean).join(', ')} (${v.processes} processes)`);
   }
 }

@@ -6,4 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh >/dev/null
+# The same window around a one-line page: the engine's own share of start-up and memory.
+cmake -S . -B build/floor -DCMAKE_BUILD_TYPE=Release -DBREVANTA_TESTS=OFF \
+  -DBREVANTA_UI_ROOT="$PWD/bench/floor" >/dev/null
+cmake --build build/floor --target brevanta -j "$(nproc)" >/dev/null
 exec node bench/run.mjs
