@@ -14,12 +14,12 @@ const { min, max, atan } = Math;
 // ---------------------------------------------------------------- shared operations
 
 /**
- * Floors are summed or listed one by one: a thousand is far above any building and keeps the
- * loop short, and below one floor there is nothing to carry.
+ * Floors are summed or listed one by one: two hundred is above any building standing and keeps
+ * the list of steps one keystroke can show short; below one floor there is nothing to carry.
  */
-const MAX_FLOORS = 1000;
+const MAX_FLOORS = 200;
 function needFloors(n) {
-  need(n >= 1 && n <= MAX_FLOORS, 'Jumlah lantai harus antara 1 dan 1.000');
+  need(n >= 1 && n <= MAX_FLOORS, 'Jumlah lantai harus antara 1 dan 200');
 }
 
 /**

@@ -747,11 +747,11 @@ test('lift-traffic: one floor, a long interval, and many cars drawn as eight sha
   assert.match(texts(many.svg)[0], /^47 lift, interval 4 s$/);
 });
 
-test('lift-traffic: floors outside 1–1000 and a round trip of no time are refused', () => {
+test('lift-traffic: floors outside 1–200 and a round trip of no time are refused', () => {
   // a negative floor count would otherwise report a short interval as good; a huge one would
   // sum floor by floor for ever
-  for (const N of [0, 0.5, -3, 1001, 1e9]) assert.throws(() => run('lift-traffic', { N }), /Jumlah lantai harus antara 1 dan 1.000/, `N = ${N}`);
-  assert.equal(run('lift-traffic', { N: 1000 }).out.res[5].value > 0, true);
+  for (const N of [0, 0.5, -3, 201, 1e9]) assert.throws(() => run('lift-traffic', { N }), /Jumlah lantai harus antara 1 dan 200/, `N = ${N}`);
+  assert.equal(run('lift-traffic', { N: 200 }).out.res[5].value > 0, true);
   assert.throws(() => run('lift-traffic', { ts: -1e6 }), /Waktu perjalanan bolak-balik/);
   // nobody to carry: no lift, no interval to pass
   const empty = run('lift-traffic', { pop: 0 });
@@ -1154,13 +1154,13 @@ test('load-takedown: the roof alone, the 37,16 m² threshold and the reduction f
   near(run('load-takedown', { ll: 0, lr: 0, n: 4 }).out.res[4].value, 1.4 * 783);
 });
 
-test('load-takedown: floors outside 1–1000 are refused rather than listed one by one', () => {
+test('load-takedown: floors outside 1–200 are refused rather than listed one by one', () => {
   const def = byId('load-takedown');
-  for (const n of [0, 1e-308, -2, 1001, 1e9]) {
-    assert.throws(() => run('load-takedown', { n }), /Jumlah lantai harus antara 1 dan 1.000/, `n = ${n}`);
+  for (const n of [0, 1e-308, -2, 201, 1e9]) {
+    assert.throws(() => run('load-takedown', { n }), /Jumlah lantai harus antara 1 dan 200/, `n = ${n}`);
     assert.throws(() => def.svg({ ...defaults(def), n }), /Jumlah lantai/, `drawing, n = ${n}`);
   }
-  assert.equal(run('load-takedown', { n: 1000 }).steps.length, 1001);
+  assert.equal(run('load-takedown', { n: 200 }).steps.length, 201);
 });
 
 // ---------------------------------------------------------------- slab-on-grade
