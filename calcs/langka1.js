@@ -568,8 +568,9 @@ C({
   },
 });
 
-// More lines than this in one drawing cannot be told apart and would only slow the page.
-const MAX_LINES = 2000;
+// More lines than this across a drawing 230 units wide lie closer than their own width: they
+// cannot be told apart and would only slow every keystroke.
+const MAX_LINES = 200;
 
 /** Offsets 0, step, 2·step … up to len, added up as a setting-out tape would; none when they cannot be drawn. */
 function along(len, step) {

@@ -233,9 +233,9 @@ C({
 
 // ---------------------------------------------------------------- geotechnics
 
-// A grid of more piles than this draws circles smaller than a drawing unit and would only stall
-// the page; the cap alone is drawn then.
-const MAX_PILES_DRAWN = 2500;
+// Past 20 × 20 the piles are dots under 3 units across and each one costs every keystroke its
+// parsing and layout; the cap alone is drawn then.
+const MAX_PILES_DRAWN = 400;
 
 C({
   id: 'pile-group',

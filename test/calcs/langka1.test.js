@@ -871,6 +871,9 @@ test('plafon-gypsum: the plan draws the runners at their spacing and grows with 
   const dense = run('plafon-gypsum', { L: 1e4, W: 5, g2: 20 }).svg;
   assert.equal(countClass(dense, 'ln'), 0);
   assert.equal(countClass(dense, 'pipe'), 5);
+  // up to 200 spacings a side are drawn: 100 m at 0,5 m gives 201 cross runners, 100,5 m none
+  assert.equal(countClass(run('plafon-gypsum', { L: 100, g2: 50 }).svg, 'ln'), 201);
+  assert.equal(countClass(run('plafon-gypsum', { L: 100.5, g2: 50 }).svg, 'ln'), 0);
   for (const over of [{ L: 0.5, W: 20 }, { L: 50, W: 0.5 }, { g1: 30, g2: 20 }, { g1: 1000 }]) {
     const r = run('plafon-gypsum', over);
     assertSvg(r.svg, 320, Number(r.svg.match(/viewBox="0 0 320 ([^"]*)"/)[1]));

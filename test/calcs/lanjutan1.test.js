@@ -548,10 +548,12 @@ test('pile-group: no capacity or no spacing is refused; a huge group is drawn wi
   assertSvg(huge.svg, 320, 210);
   assert.equal(countClass(huge.svg, 'void'), 0);
   assert.equal(countClass(huge.svg, 'conc'), 1);
-  // 300 000 kN grows from 28 × 27 to 36 × 35 piles in seventeen rounds: still drawn pile by pile
+  // 300 000 kN grows from 28 × 27 to 36 × 35 piles in seventeen rounds: 1260 piles, past the
+  // 400 drawn one by one, so the cap alone is drawn
   const large = run('pile-group', { P: 300000 });
   assert.equal(large.out.res[1].value, '36 × 35');
-  assert.equal(countClass(large.svg, 'void'), 1260);
+  assert.equal(countClass(large.svg, 'void'), 0);
+  assert.equal(countClass(large.svg, 'conc'), 1);
 });
 
 // ---------------------------------------------------------------- strip-footing
