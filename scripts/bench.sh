@@ -4,7 +4,7 @@
 # (progress on standard error). About ten minutes on two cores; see bench/README.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh >&2
 bash scripts/build.sh >/dev/null
 # The same window around a one-line page: the engine's own share of start-up and memory.
 cmake -S . -B build/floor -DCMAKE_BUILD_TYPE=Release -DBREVANTA_TESTS=OFF \
