@@ -1,0 +1,267 @@
+// Design studies over one calculator: run its own `calc` along a range of one numeric input (or a
+// grid of two), and find by bisection where a verdict turns from passed to failed. Pure: it reads
+// no page and no storage, so Node runs it as the page does.
+import { fmt } from '../core/core.js';
+
+export const MAX_POINTS = 201;
+export const MAX_GRID = 21;
+export const DEFAULT_POINTS = 21;
+export const DEFAULT_GRID = 11;
+
+const list = (x) => (Array.isArray(x) ? x : []);
+const errorText = (e) => (e instanceof Error ? e.message : String(e));
+
+/** A figure cleared of binary tails (0.1 × 3 reads 0.3), so ranges and points read as typed. */
+const clean = (x) => (Number.isFinite(x) ? Number(x.toPrecision(12)) : x);
+
+/**
+ * The calculator's outcome for values `v`, shaped as the page uses it: { out } with every list
+ * present, or { error } with the failure's message.
+ */
+export function evaluate(def, v) {
+  try {
+    const raw = def.calc(v) || {};
+    return { out: { res: list(raw.res), checks: list(raw.checks), notes: list(raw.notes), steps: list(raw.steps) } };
+  } catch (e) {
+    return { error: errorText(e) };
+  }
+}
+
+/** The inputs a study can vary: the numeric fields. */
+export const numericInputs = (def) => def.inputs.filter((i) => i.type === 'num');
+
+/**
+ * Decimals to which a value of this input is stated: the automatic decimals of the display for its
+ * magnitude, no finer than the field's own step where it has one (a count steps by whole units).
+ */
+export function inputDecimals(inp, x) {
+  const a = Math.abs(x);
+  let dec = a >= 1000 ? 0 : a >= 100 ? 1 : a >= 1 ? 2 : a >= 0.01 ? 3 : 4;
+  if (typeof inp.step === 'number' && inp.step > 0) {
+    const stepDec = Math.max(0, -Math.floor(Math.log10(inp.step) + 1e-9));
+    dec = Math.min(dec, stepDec);
+  }
+  return dec;
+}
+
+/** From half to one and a half times the current value, narrowed to the field's own limits. */
+export function defaultRange(inp, x) {
+  let lo = Math.min(x * 0.5, x * 1.5);
+  let hi = Math.max(x * 0.5, x * 1.5);
+  if (x === 0) [lo, hi] = [0, 1];
+  if (typeof inp.min === 'number' && inp.min > lo) lo = inp.min;
+  if (typeof inp.max === 'number' && inp.max < hi) hi = inp.max;
+  if (!(lo < hi)) [lo, hi] = [x, x + 1];
+  return { from: clean(lo), to: clean(hi) };
+}
+
+const clampInt = (n, lo, hi, def) => (Number.isInteger(n) ? Math.min(hi, Math.max(lo, n)) : def);
+
+/** `n` evenly spaced points from `from` to `to`, both ends included. */
+export function points(from, to, n) {
+  const k = clampInt(n, 2, MAX_POINTS, DEFAULT_POINTS);
+  return Array.from({ length: k }, (_, i) => clean(from + ((to - from) * i) / (k - 1)));
+}
+
+// ---------------------------------------------------------------- verdicts and rows across points
+
+// A verdict may carry figures in its label ("Lendutan ≤ L/360 = 16,7 mm") that move with the
+// swept value; it is the same verdict all along, so it is known by its label without figures.
+const checkKey = (label) => String(label).replace(/-?\d[\d.,]*/g, '#');
+
+/** The checks of an outcome keyed as above; a repeated key gets its occurrence number. */
+function keyedChecks(out) {
+  const seen = new Map();
+  return out.checks.map((c) => {
+    const k = checkKey(c.label);
+    const n = (seen.get(k) ?? 0) + 1;
+    seen.set(k, n);
+    return [n > 1 ? `${k}\u0000${n}` : k, c];
+  });
+}
+
+const checkAt = (point, key) => (point.out ? keyedChecks(point.out).find(([k]) => k === key)?.[1] : undefined);
+
+/** Every verdict met along the points, in order of first appearance: [{ key, label }]. */
+export function checkColumns(pts) {
+  const cols = new Map();
+  for (const p of pts) if (p.out) for (const [k, c] of keyedChecks(p.out)) if (!cols.has(k)) cols.set(k, String(c.label));
+  return [...cols].map(([key, label]) => ({ key, label }));
+}
+
+/** Every result row met along the points, in order: [{ label, unit, main, numeric }]. */
+export function rowColumns(pts) {
+  const cols = new Map();
+  for (const p of pts) {
+    if (!p.out) continue;
+    for (const r of p.out.res) {
+      const label = String(r.label);
+      const col = cols.get(label) ?? { label, unit: String(r.unit ?? ''), main: false, numeric: false, dec: r.dec };
+      col.main ||= Boolean(r.main);
+      col.numeric ||= typeof r.value === 'number';
+      cols.set(label, col);
+    }
+  }
+  return [...cols.values()];
+}
+
+export const rowAt = (point, label) => point.out?.res.find((r) => String(r.label) === label);
+export { checkAt };
+
+// ---------------------------------------------------------------- sweeping one input
+
+/** Values `base` with input `id` set to `x`: the map the page would hand to `calc`. */
+const withValue = (base, id, x) => ({ ...base, [id]: x });
+
+/**
+ * Runs `calc` at every point of the range of input `id` with the other inputs as in `base`.
+ * Returns { input, xs, points: [{ x, out } | { x, error }], flips }.
+ */
+export function sweep(def, base, { id, from, to, n }) {
+  const input = def.inputs.find((i) => i.id === id && i.type === 'num');
+  if (!input) throw new Error(`no numeric input "${id}"`);
+  const xs = points(from, to, n);
+  const pts = xs.map((x) => ({ x, ...evaluate(def, withValue(base, id, x)) }));
+  return { input, xs, points: pts, flips: findFlips(def, base, input, pts) };
+}
+
+/**
+ * Where a verdict differs between two neighbouring points, the swept value at which it turns,
+ * found by bisection to the stated precision of the input.
+ */
+function findFlips(def, base, input, pts) {
+  const flips = [];
+  for (const { key } of checkColumns(pts)) {
+    for (let i = 0; i + 1 < pts.length; i++) {
+      const a = checkAt(pts[i], key);
+      const b = checkAt(pts[i + 1], key);
+      if (!a || !b || Boolean(a.ok) === Boolean(b.ok)) continue;
+      const flip = bisect(def, base, input, key, pts[i].x, Boolean(a.ok), pts[i + 1].x);
+      if (flip) flips.push(flip);
+    }
+  }
+  return flips.sort((p, q) => p.x - q.x);
+}
+
+const BISECT_MAX = 80;
+
+/**
+ * Narrows [x0, x1] (verdict `ok0` at x0, the other at x1) to a thousandth of a stated unit, then
+ * states the last value on the passing side in whole units of the input's precision, checked to
+ * pass. Returns null when a midpoint fails to compute or loses the verdict.
+ */
+function bisect(def, base, input, key, x0, ok0, x1) {
+  let a = x0; // always with verdict ok0
+  let b = x1; // always with the other
+  const probe = (x) => checkAt(evaluate(def, withValue(base, input.id, x)), key);
+  const unitAt = () => 10 ** -inputDecimals(input, ok0 ? a : b);
+  for (let i = 0; i < BISECT_MAX && Math.abs(b - a) > unitAt() / 1000; i++) {
+    const m = (a + b) / 2;
+    if (m === a || m === b) break;
+    const c = probe(m);
+    if (!c) return null;
+    if (Boolean(c.ok) === ok0) a = m;
+    else b = m;
+  }
+  const pass = ok0 ? a : b;
+  const fail = ok0 ? b : a;
+  const up = pass > fail; // passes above the turn
+  const dec = inputDecimals(input, pass);
+  const step = 10 ** -dec;
+  // The whole unit on the passing side of the turn: the one just short of `pass`, or the next one
+  // when it still lies before `fail`.
+  const near = (up ? Math.ceil(pass / step - 1e-9) : Math.floor(pass / step + 1e-9)) * step;
+  const beyond = near + (up ? -step : step);
+  const candidates = [beyond, near].map(clean).filter((x) => (up ? x > fail : x < fail));
+  for (const x of candidates) {
+    const c = probe(x);
+    if (c?.ok) return { key, label: String(c.label), x, dec, from: up ? 'mulai' : 'sampai' };
+  }
+  return { key, label: String(probe(pass)?.label ?? ''), x: pass, dec: dec + 2, from: up ? 'mulai' : 'sampai' };
+}
+
+/** The input's value as stated in a sentence: its symbol, the figure and its unit. */
+export function stateValue(input, x, dec) {
+  return [`${input.id} = ${fmt(x, dec)}`, input.unit].filter(Boolean).join(' ');
+}
+
+/** "Lentur Mu ≤ φMn terpenuhi sampai L = 7,43 m" */
+export const flipSentence = (input, flip) => `${flip.label} terpenuhi ${flip.from} ${stateValue(input, flip.x, flip.dec)}`;
+
+// ---------------------------------------------------------------- grid of two inputs
+
+/**
+ * `calc` over the grid of input `x.id` (columns) by input `y.id` (rows), at most 21 × 21.
+ * Returns { inputX, inputY, xs, ys, cells: [[point]] } with cells[row][column].
+ */
+export function grid(def, base, x, y) {
+  const inputX = def.inputs.find((i) => i.id === x.id && i.type === 'num');
+  const inputY = def.inputs.find((i) => i.id === y.id && i.type === 'num');
+  if (!inputX || !inputY || inputX === inputY) throw new Error('a grid needs two different numeric inputs');
+  const xs = points(x.from, x.to, Math.min(clampInt(x.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
+  const ys = points(y.from, y.to, Math.min(clampInt(y.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
+  const cells = ys.map((yv) => xs.map((xv) => ({ x: xv, y: yv, ...evaluate(def, { ...base, [inputX.id]: xv, [inputY.id]: yv }) })));
+  return { inputX, inputY, xs, ys, cells };
+}
+
+/** Whether every verdict of a point passed (false for a point that failed to compute). */
+export const allPass = (p) => Boolean(p.out) && p.out.checks.every((c) => c.ok);
+
+// ---------------------------------------------------------------- the table as text
+
+const plainNumbers = new Map();
+/**
+ * A number as the page shows it (the row's decimals, else the automatic ones) but with no
+ * grouping, so a spreadsheet set to Indonesian reads it as a number.
+ */
+function sheetNumber(x, dec) {
+  if (typeof x !== 'number') return cellText(x);
+  if (!Number.isFinite(x)) return '';
+  const d = dec ?? autoDecimals(x);
+  let nf = plainNumbers.get(d);
+  if (!nf) plainNumbers.set(d, (nf = new Intl.NumberFormat('id-ID', { useGrouping: false, minimumFractionDigits: d, maximumFractionDigits: d })));
+  return nf.format(x);
+}
+
+/** A text made safe for one cell of tab-separated text. */
+function autoDecimals(x) {
+  if (Number.isInteger(x)) return 0;
+  const a = Math.abs(x);
+  return a >= 1000 ? 0 : a >= 100 ? 1 : a >= 1 ? 2 : a >= 0.01 ? 3 : 4;
+}
+
+/** The swept value in full, with the decimal comma. */
+const sheetX = (x) => String(x).replace('.', ',');
+
+const cellText = (s) => String(s ?? '').replace(/[\t\r\n]+/g, ' ');
+
+const verdictWord = (c) => c.text || (c.ok ? 'OK' : 'TIDAK OK');
+
+/**
+ * The sweep as tab-separated text: a header row (input, result rows with units, verdicts), then
+ * one line per point. A point that failed to compute carries its error in the first result column.
+ */
+export function sweepTSV(result, rowLabels) {
+  const rows = rowColumns(result.points).filter((r) => rowLabels.includes(r.label));
+  const checks = checkColumns(result.points);
+  const unitOf = (label, unit) => (unit ? `${label} (${unit})` : label);
+  const head = [unitOf(result.input.id, result.input.unit), ...rows.map((r) => unitOf(r.label, r.unit)), ...checks.map((c) => c.label)];
+  const lines = [head.map(cellText).join('\t')];
+  for (const p of result.points) {
+    const cells = [sheetX(p.x)];
+    if (p.error !== undefined) {
+      cells.push(cellText('Galat: ' + p.error));
+    } else {
+      for (const r of rows) {
+        const hit = rowAt(p, r.label);
+        cells.push(hit ? sheetNumber(hit.value, hit.dec) : '');
+      }
+      for (const c of checks) {
+        const hit = checkAt(p, c.key);
+        cells.push(hit ? cellText(verdictWord(hit)) : '');
+      }
+    }
+    lines.push(cells.join('\t'));
+  }
+  return lines.join('\n');
+}
