@@ -3,6 +3,7 @@ import { fmt } from '../core/core.js';
 import { esc } from './html.js';
 import { store, isPlainObject } from './store.js';
 import { catById, isFav } from './state.js';
+import { renderStudies, studiesAfterCycle } from './studies.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -18,7 +19,7 @@ let lastOut = null;
 // ---------------------------------------------------------------- starting values
 
 /** Whether a stored value can stand for this input; anything else falls back to the default. */
-function fitsInput(inp, v) {
+export function fitsInput(inp, v) {
   if (inp.type === 'num' || typeof inp.def === 'number') return typeof v === 'number' && Number.isFinite(v);
   return typeof v === 'string';
 }
@@ -91,6 +92,7 @@ function pageHTML(def, start) {
 /** Builds the page for `def` into `main` and runs the first cycle. */
 export function renderCalc(def, main) {
   main.innerHTML = pageHTML(def, startValues(def));
+  renderStudies(def, main);
   update(def);
 }
 
@@ -193,6 +195,7 @@ export function update(def) {
   show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));
   show('steps', out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>');
   lastOut = { def, v, out };
+  studiesAfterCycle(def, v);
 }
 
 // ---------------------------------------------------------------- actions

@@ -6,6 +6,7 @@ import { state, RECENT_MAX, calcById, catById } from './state.js';
 import { searchCalcs } from './search.js';
 import { navHTML, homeHTML, listPage } from './views.js';
 import { renderCalc, update, resetCalc, copyResult, favLabel } from './calc-page.js';
+import { renderReport, studyClick, studyInput, studyKey } from './studies.js';
 
 const $ = (id) => document.getElementById(id);
 const main = $('main');
@@ -33,6 +34,7 @@ function render() {
     if (def) return renderCalc(def, main);
     state.route = { view: 'home' };
   }
+  if (route.view === 'report') return renderReport(main);
   main.innerHTML = viewHTML(state.route);
 }
 
@@ -63,6 +65,12 @@ function open(id) {
   state.route = { view: 'calc', id };
   state.recent = [id, ...state.recent.filter((r) => r !== id)].slice(0, RECENT_MAX);
   store.set('recent', state.recent);
+  render();
+}
+
+function openReport() {
+  searchBox.value = '';
+  state.route = { view: 'report' };
   render();
 }
 
@@ -117,11 +125,15 @@ const ACTIONS = {
   resetBtn: () => { const def = openDef(); if (def) resetCalc(def, main); },
   copyBtn: () => copyResult(),
   printBtn: () => window.print(),
+  reportBtn: openReport,
 };
+
+const STUDY_NAV = { open, report: openReport };
 
 function onClick(e) {
   const t = e.target instanceof Element ? e.target : null;
   if (!t) return;
+  if (studyClick(t, STUDY_NAV)) return;
   const star = t.closest('.star[data-fav]');
   if (star) return toggleFav(star.dataset.fav);
   const link = t.closest('[data-go]');
@@ -137,11 +149,13 @@ function onInput(e) {
     if (e.type === 'input') onSearch();
     return;
   }
+  if (studyInput(e)) return;
   const def = openDef();
   if (def && e.target.closest?.('.fld')) update(def);
 }
 
 function onKey(e) {
+  if (studyKey(e)) return;
   if ((e.ctrlKey || e.metaKey) && String(e.key).toLowerCase() === 'k') {
     e.preventDefault();
     searchBox.focus();

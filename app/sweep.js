@@ -265,3 +265,73 @@ export function sweepTSV(result, rowLabels) {
   }
   return lines.join('\n');
 }
+
+// ---------------------------------------------------------------- where each verdict holds
+
+/**
+ * For every verdict, the stretches of the swept range where it passed ('ok'), failed ('no') or
+ * was not computed ('none'): [{ key, label, spans: [{ from, to, state }] }]. A stretch ends at the
+ * bisected turn where there is one, else halfway between the two points.
+ */
+export function verdictSpans(result) {
+  const { points: pts, flips } = result;
+  return checkColumns(pts).map(({ key, label }) => {
+    const state = (p) => {
+      const c = checkAt(p, key);
+      return c ? (c.ok ? 'ok' : 'no') : 'none';
+    };
+    const spans = [];
+    let from = pts[0].x;
+    for (let i = 0; i < pts.length; i++) {
+      const s = state(pts[i]);
+      const last = i + 1 === pts.length;
+      if (!last && state(pts[i + 1]) === s) continue;
+      let to = pts[i].x;
+      if (!last) {
+        const lo = Math.min(pts[i].x, pts[i + 1].x);
+        const hi = Math.max(pts[i].x, pts[i + 1].x);
+        const turn = flips.find((f) => f.key === key && f.x >= lo && f.x <= hi);
+        to = turn ? turn.x : (pts[i].x + pts[i + 1].x) / 2;
+      }
+      spans.push({ from, to, state: s });
+      from = to;
+    }
+    return { key, label, spans };
+  });
+}
+
+/**
+ * The stretches where every verdict passed ('ok'), some failed ('no') or the point did not
+ * compute ('none'), cut at every verdict's own turns.
+ */
+export function combinedSpans(bands, from, to) {
+  const cuts = [...new Set([from, to, ...bands.flatMap((b) => b.spans.map((s) => s.to))])].sort((p, q) => p - q);
+  const stateAt = (x) => {
+    const states = bands.map((b) => b.spans.find((s) => x >= Math.min(s.from, s.to) && x <= Math.max(s.from, s.to))?.state ?? 'none');
+    if (states.includes('none')) return 'none';
+    return states.includes('no') ? 'no' : 'ok';
+  };
+  const spans = [];
+  for (let i = 0; i + 1 < cuts.length; i++) {
+    const state = stateAt((cuts[i] + cuts[i + 1]) / 2);
+    const prev = spans[spans.length - 1];
+    if (prev && prev.state === state) prev.to = cuts[i + 1];
+    else spans.push({ from: cuts[i], to: cuts[i + 1], state });
+  }
+  return spans;
+}
+
+/** The grid as tab-separated text: the chosen row's figure with the first input across, the second down. */
+export function gridTSV(g, rowLabel) {
+  const head = [`${g.inputY.id} \\ ${g.inputX.id}`, ...g.xs.map(sheetX)];
+  const lines = [head.map(cellText).join('\t')];
+  g.ys.forEach((y, r) => {
+    const cells = [sheetX(y)];
+    for (const p of g.cells[r]) {
+      const hit = p.error === undefined ? rowAt(p, rowLabel) : undefined;
+      cells.push(p.error !== undefined ? cellText('Galat: ' + p.error) : hit ? sheetNumber(hit.value, hit.dec) : '');
+    }
+    lines.push(cells.join('\t'));
+  });
+  return lines.join('\n');
+}
