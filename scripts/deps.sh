@@ -10,6 +10,8 @@ APT_PACKAGES=(
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
   chromium
+  # reading back the printed report in the interface tests (pdftotext, pdftoppm)
+  poppler-utils
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
 )
