@@ -82,7 +82,7 @@ function editorHTML(report, cases) {
   const fields = FIELDS.map(([k, label]) => `<label class="sf"><span>${label}</span>`
     + `<input data-rp="${k}" type="text" maxlength="200" autocomplete="off" value="${esc(report[k])}"></label>`).join('');
   const order = chosen.length
-    ? '<ol class="rp-order">' + chosen.map((c, i) => `<li><span>${esc(c.name)} <small>${esc(calcOf(c)?.name ?? c.calc)}</small></span>`
+    ? '<ol class="rp-order">' + chosen.map((c, i) => `<li><span>${i + 1}. ${esc(c.name)} <small>${esc(calcOf(c)?.name ?? c.calc)}</small></span>`
       + `<button class="lnk" data-study="report-up" data-id="${esc(c.id)}" title="Naikkan"${i ? '' : ' disabled'}>↑</button>`
       + `<button class="lnk" data-study="report-down" data-id="${esc(c.id)}" title="Turunkan"${i + 1 < chosen.length ? '' : ' disabled'}>↓</button>`
       + `<button class="lnk del" data-study="report-drop" data-id="${esc(c.id)}" title="Keluarkan dari laporan">✕</button></li>`).join('') + '</ol>'

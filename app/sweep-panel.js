@@ -81,10 +81,16 @@ const baseRows = (def, v) => {
   return r.out ? rowColumns([r]) : [];
 };
 
-/** The chosen row, or the first main numeric row, or the first numeric row. */
-function chartRow(s, rows) {
+/**
+ * The row the user chose, else the first main numeric row that changes along the points (a
+ * constant capacity makes a flat, telling-nothing chart), else any numeric row that changes.
+ */
+function chartRow(s, rows, pts = []) {
   const numeric = rows.filter((r) => r.numeric);
-  return numeric.find((r) => r.label === s.row) ?? numeric.find((r) => r.main) ?? numeric[0] ?? null;
+  const chosen = numeric.find((r) => r.label === s.row);
+  if (chosen) return chosen;
+  const varies = (r) => new Set(pts.map((p) => rowAt(p, r.label)?.value)).size > 1;
+  return numeric.find((r) => r.main && varies(r)) ?? numeric.find(varies) ?? numeric.find((r) => r.main) ?? numeric[0] ?? null;
 }
 
 function drawForm() {
@@ -150,21 +156,32 @@ function gridHTML(g, row) {
   return `<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }
 
-/** Runs the study at the current values and shows it. */
-function compute() {
-  const { def, v, settings: s } = panel;
-  if (!panel.open || !def || !$('swOut')) return;
+/**
+ * The study of settings `s` at values `v`: { result, row, html }, `result` being what the copy
+ * button copies and `html` the turns, chart and table.
+ */
+export function study(def, v, s) {
   const rows = baseRows(def, v);
-  const row = chartRow(s, rows);
   if (s.y) {
     const g = grid(def, v, { id: s.x, from: s.from, to: s.to, n: Math.min(s.n, MAX_GRID) }, { id: s.y, from: s.from2, to: s.to2, n: s.n2 });
-    panel.result = { grid: g, row };
-    $('swOut').innerHTML = gridHTML(g, row);
-  } else {
-    const res = sweep(def, v, { id: s.x, from: s.from, to: s.to, n: s.n });
-    panel.result = { sweep: res, row, rows: rowColumns(res.points) };
-    $('swOut').innerHTML = sweepHTML(res, row, panel.result.rows);
+    const row = chartRow(s, rows, g.cells.flat());
+    return { result: { grid: g, row }, row, html: gridHTML(g, row) };
   }
+  const res = sweep(def, v, { id: s.x, from: s.from, to: s.to, n: s.n });
+  const row = chartRow(s, rows, res.points);
+  const result = { sweep: res, row, rows: rowColumns(res.points) };
+  return { result, row, html: sweepHTML(res, row, result.rows) };
+}
+
+/** Runs the study at the current values and shows it. */
+function compute() {
+  const { def, v, settings } = panel;
+  if (!panel.open || !def || !$('swOut')) return;
+  const { result, row, html } = study(def, v, settings);
+  panel.result = result;
+  $('swOut').innerHTML = html;
+  const pick = document.querySelector('#swBody [data-sw="row"]');
+  if (pick && row) pick.value = row.label;
 }
 
 /** Runs the study before the next frame, once however many edits come before it. */

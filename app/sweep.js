@@ -69,8 +69,17 @@ export function points(from, to, n) {
 // swept value; it is the same verdict all along, so it is known by its label without figures.
 const checkKey = (label) => String(label).replace(/-?\d[\d.,]*/g, '#');
 
+// Each outcome is keyed once: the table, the turns and the chart all ask again for every point.
+const keyed = new WeakMap();
+
 /** The checks of an outcome keyed as above; a repeated key gets its occurrence number. */
 function keyedChecks(out) {
+  let list = keyed.get(out);
+  if (!list) keyed.set(out, (list = keyChecks(out)));
+  return list;
+}
+
+function keyChecks(out) {
   const seen = new Map();
   return out.checks.map((c) => {
     const k = checkKey(c.label);

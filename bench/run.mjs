@@ -9,6 +9,7 @@ import { measureSize } from './size.mjs';
 import { measureNodeCycle } from './cycle-node.mjs';
 import { measureInterface } from './cycle-browser.mjs';
 import { measureStartup } from './startup.mjs';
+import { measureSweeps } from './sweep-browser.mjs';
 import { stopOnSignals } from './cleanup.mjs';
 import { median, percentile, worst, largest, us, ms, mb, kb } from './stats.mjs';
 
@@ -26,11 +27,13 @@ let size;
 let node;
 let iface;
 let start;
+let studies;
 try {
   size = measureSize();
   say('calc + svg in Node');
   node = await measureNodeCycle();
   iface = await measureInterface((n, all, id) => say(`cycle in Chromium ${n}/${all} ${id}`));
+  studies = await measureSweeps((r, all) => say(`design studies in Chromium, run ${r}/${all}`));
   say('start-up and memory');
   start = await measureStartup(START_RUNS, (p) => say(`start-up and memory: ${p}`));
 } finally {
@@ -86,6 +89,20 @@ row('median', ms(median(s.input)), '≤ 2 ms', median(s.input) <= 2);
 row('p95', ms(percentile(s.input, 95)));
 row('worst', ms(worst(s.input)));
 row('from the keydown instead (median)', ms(median(s.key)));
+
+head(`Design studies in Chromium, every calculator at its defaults (fastest of 3 × 3)`);
+for (const [key, what, limit] of [
+  ['sweep', '201-point sweep with bisections, computed', 50],
+  ['sweepShown', '  … with turns, chart and table laid out', 50],
+  ['grid', '21 × 21 grid, computed', 150],
+  ['gridShown', '  … with its table laid out', 150],
+]) {
+  const have = studies.filter((r) => r[key] !== null);
+  const top = largest(have, (r) => r[key]);
+  row(`${what}: median of ${have.length}`, ms(median(have.map((r) => r[key]))));
+  row(`  worst: ${top.id}`, ms(top[key]), `≤ ${limit} ms each`, top[key] <= limit);
+  if (top[key] > limit) row('  calculators over the target', `${over(have, key, limit)} of ${have.length}`);
+}
 
 const w = start.window;
 const b = start.chromium;
