@@ -25,7 +25,7 @@ export const when = (time) => new Date(time).toLocaleString('id-ID', { dateStyle
 const ofCalc = (cases, def) => cases.filter((c) => c.calc === def.id);
 
 export function casesPanelHTML() {
-  return '<div class="panel cs" id="csPanel"><div class="ptitle">Kasus</div>'
+  return '<div class="panel cs" id="csPanel"><div class="stitle">Kasus</div>'
     + '<div class="cs-save">'
     + `<input id="csName" type="text" maxlength="${NAME_MAX}" autocomplete="off" placeholder="Nama kasus, mis. Balok lantai 2 — bentang 6 m" aria-label="Nama kasus">`
     + '<button class="btn" data-study="case-save">+ Simpan kasus</button></div>'

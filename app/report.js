@@ -100,9 +100,9 @@ function editorHTML(report, cases) {
     + '<p class="lead">Pilih kasus dari kalkulator mana pun, isi kepala laporan, atur urutannya, lalu cetak. Di dialog cetak, pilih simpan sebagai PDF untuk mendapatkan berkasnya.</p></div>'
     + '<div class="actions"><button class="btn" data-study="report-print">⎙ Cetak laporan</button></div></div>'
     + '<div class="rp-cols">'
-    + `<div class="panel"><div class="ptitle">Kepala laporan</div><div class="rp-fields">${fields}</div></div>`
-    + `<div class="panel"><div class="ptitle">Isi laporan (${chosen.length})</div>${order}</div>`
-    + `<div class="panel"><div class="ptitle">Kasus tersimpan</div>${pool}</div>`
+    + `<div class="panel"><div class="stitle">Kepala laporan</div><div class="rp-fields">${fields}</div></div>`
+    + `<div class="panel"><div class="stitle">Isi laporan (${chosen.length})</div>${order}</div>`
+    + `<div class="panel"><div class="stitle">Kasus tersimpan</div>${pool}</div>`
     + '</div><h2 class="rp-prev">Pratinjau</h2></div>';
 }
 

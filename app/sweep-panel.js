@@ -11,7 +11,9 @@ import {
 import { lineChart } from './chart.js';
 
 const $ = (id) => document.getElementById(id);
-const fin = (x) => typeof x === 'number' && Number.isFinite(x);
+// Range ends beyond a million million only make points that overflow or do not differ.
+const RANGE_MAX = 1e12;
+const fin = (x) => typeof x === 'number' && Number.isFinite(x) && Math.abs(x) <= RANGE_MAX;
 const intIn = (x, lo, hi) => Number.isInteger(x) && x >= lo && x <= hi;
 
 /** The settings of this calculator's sweep: stored ones where they still fit, else defaults. */
@@ -52,7 +54,7 @@ const box = (key, value) => `<input data-sw="${key}" type="text" inputmode="deci
 export function sweepPanelHTML(def) {
   if (!numericInputs(def).length) return '';
   return '<div class="panel sw" id="swPanel">'
-    + '<div class="ptitle"><button class="sw-toggle" data-study="sweep-toggle" aria-expanded="false" aria-controls="swBody">'
+    + '<div class="stitle"><button class="sw-toggle" data-study="sweep-toggle" aria-expanded="false" aria-controls="swBody">'
     + '<span class="tw">▸</span> Variasi parameter</button></div>'
     + '<div id="swBody" hidden></div></div>';
 }
@@ -268,7 +270,7 @@ export function sweepInput(el) {
   } else {
     const n = readBox(el.value);
     const whole = key === 'n' || key === 'n2';
-    const ok = Number.isFinite(n) && (!whole || (Number.isInteger(n) && n >= 2 && n <= (key === 'n' ? MAX_POINTS : MAX_GRID)));
+    const ok = fin(n) && (!whole || (Number.isInteger(n) && n >= 2 && n <= (key === 'n' ? MAX_POINTS : MAX_GRID)));
     el.classList.toggle('err', !ok);
     if (!ok) return;
     s[key] = n;

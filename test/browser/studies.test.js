@@ -90,6 +90,11 @@ test('sweep controls: unreadable or out-of-range counts are marked and ignored; 
     await page.fill('[data-sw="n"]', bad);
     assert.equal(await page.$eval('[data-sw="n"]', (e) => e.classList.contains('err')), true, bad);
   }
+  for (const bad of ['', 'x', '1e300']) {
+    await page.fill('[data-sw="from"]', bad);
+    assert.equal(await page.$eval('[data-sw="from"]', (e) => e.classList.contains('err')), true, bad);
+  }
+  await setSweep(page, 'from', '300');
   await setSweep(page, 'n', '201');
   assert.equal(await page.$$eval('#swOut tbody tr', (r) => r.length), 201);
   // A grid: thickness across, factored load down; cells green where every verdict passes.
