@@ -122,7 +122,7 @@ function readVals(def) {
 }
 
 /** A field shows when it has no rule or its rule holds; a rule that throws leaves the field shown. */
-function isShown(inp, v) {
+export function isShown(inp, v) {
   if (typeof inp.show !== 'function') return true;
   try {
     return Boolean(inp.show(v));
@@ -147,7 +147,7 @@ function outcome(def, v) {
 
 const PLACEHOLDER = '<div class="empty">Ilustrasi tidak tersedia</div>';
 
-function drawing(def, v, out) {
+export function drawing(def, v, out) {
   if (typeof def.svg !== 'function') return '';
   try {
     const svg = def.svg(v, out);
@@ -206,7 +206,7 @@ export function resetCalc(def, main) {
   renderCalc(def, main);
 }
 
-function inputText(inp, value) {
+export function inputText(inp, value) {
   if (inp.type === 'sel') {
     const hit = list(inp.options).find(([v]) => String(v) === String(value));
     return hit ? hit[1] : value;

@@ -3,7 +3,7 @@
 import { fmt } from '../core/core.js';
 import { esc } from './html.js';
 import { store } from './store.js';
-import { fitsInput } from './calc-page.js';
+import { fitsInput, inputText } from './calc-page.js';
 import { evaluate } from './sweep.js';
 import { loadCases, saveCases, makeCase, cleanName, casesText, parseCasesText, MAX_CASES, NAME_MAX } from './cases.js';
 
@@ -76,14 +76,6 @@ export const casesAfterCycle = (v) => { page.v = v; };
 
 // ---------------------------------------------------------------- compare
 
-const inputText = (inp, value) => {
-  if (inp.type === 'sel') {
-    const hit = (Array.isArray(inp.options) ? inp.options : []).find(([x]) => String(x) === String(value));
-    return hit ? String(hit[1]) : String(value);
-  }
-  return fmt(value);
-};
-
 /** Cases of one calculator side by side: inputs, results and verdicts, differing rows marked. */
 export function compareHTML(def, cases) {
   const runs = cases.map((c) => {
@@ -98,7 +90,7 @@ export function compareHTML(def, cases) {
   const section = (title) => `<tr class="sec"><th colspan="${runs.length + 1}">${esc(title)}</th></tr>`;
   let rows = section('Input');
   for (const inp of def.inputs) {
-    rows += tr(inp.unit ? `${inp.label} (${inp.unit})` : inp.label, runs.map((r) => ({ text: inputText(inp, r.v[inp.id]) })));
+    rows += tr(inp.unit ? `${inp.label} (${inp.unit})` : inp.label, runs.map((r) => ({ text: String(inputText(inp, r.v[inp.id])) })));
   }
   rows += section('Hasil');
   const labels = [...new Set(runs.flatMap((r) => (r.out ? r.out.res.map((x) => String(x.label)) : [])))];

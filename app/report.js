@@ -6,40 +6,12 @@ import { esc } from './html.js';
 import { loadCases, loadReport, saveReport, validReport } from './cases.js';
 import { caseValues, when } from './cases-panel.js';
 import { evaluate } from './sweep.js';
+import { isShown, inputText, drawing } from './calc-page.js';
 
 const $ = (id) => document.getElementById(id);
 const calcOf = (c) => CALCS.find((d) => d.id === c.calc);
 
 const FIELDS = [['project', 'Proyek'], ['address', 'Alamat'], ['by', 'Disusun oleh'], ['date', 'Tanggal']];
-
-/** A field is shown when it has no rule or its rule holds; a rule that throws shows it. */
-function shown(inp, v) {
-  if (typeof inp.show !== 'function') return true;
-  try {
-    return Boolean(inp.show(v));
-  } catch {
-    return true;
-  }
-}
-
-function inputText(inp, value) {
-  if (inp.type === 'sel') {
-    const hit = (Array.isArray(inp.options) ? inp.options : []).find(([x]) => String(x) === String(value));
-    return hit ? String(hit[1]) : String(value);
-  }
-  return fmt(value);
-}
-
-function drawing(def, v, out) {
-  if (typeof def.svg !== 'function') return '';
-  try {
-    const svg = def.svg(v, out);
-    if (typeof svg === 'string') return svg;
-  } catch (e) {
-    console.error(`svg of "${def.id}" failed:`, e);
-  }
-  return '<div class="empty">Ilustrasi tidak tersedia</div>';
-}
 
 const titleBlock = (r) => '<div class="rp-title"><b>Laporan perhitungan</b>'
   + FIELDS.map(([k, label]) => `<span><small>${label}</small>${esc(r[k]) || '–'}</span>`).join('') + '</div>';
@@ -55,7 +27,7 @@ export function caseHTML(report, c, n) {
     const v = caseValues(def, c.v);
     const r = evaluate(def, v);
     const out = r.out ?? { res: [], checks: [], notes: [`Terjadi kesalahan hitung: ${esc(r.error)}`], steps: [] };
-    const inputs = def.inputs.filter((i) => shown(i, v))
+    const inputs = def.inputs.filter((i) => isShown(i, v))
       .map((i) => `<tr><td>${esc(i.label)}</td><td class="n">${esc(inputText(i, v[i.id]))}</td><td>${esc(i.unit ?? '')}</td></tr>`).join('');
     const res = out.res.map((x) => `<tr${x.main ? ' class="main"' : ''}><td>${esc(x.label)}</td><td class="n">${esc(fmt(x.value, x.dec))}</td><td>${esc(x.unit ?? '')}</td></tr>`).join('');
     const checks = out.checks.map((k) => `<li class="${k.ok ? 'ok' : 'no'}"><span>${esc(k.label)}</span><b>${k.ok ? '✔' : '✘'} ${esc(k.text || (k.ok ? 'OK' : 'TIDAK OK'))}</b></li>`).join('');
