@@ -221,14 +221,15 @@ export const pixelRatio = (a, b) => {
 };
 
 /**
- * The contrast of the text inside a rectangle of a screenshot: the commonest colour is the
- * ground, the pixel farthest from it in luminance the ink.
+ * The contrast of the text inside a rectangle of a screenshot (a control one line high): the
+ * commonest colour is the ground, the pixel farthest from it in luminance the ink.
  */
 export function pixelContrast(png, { left, top, width, height }) {
   const counts = new Map();
   const pixels = [];
-  for (let y = Math.ceil(top) + 2; y < Math.floor(top + height) - 2; y++) {
-    for (let x = Math.ceil(left) + 2; x < Math.floor(left + width) - 2; x++) {
+  // The middle band, clear of the control's border, its rounded corners and any shading.
+  for (let y = Math.ceil(top + height * 0.25); y < Math.floor(top + height * 0.75); y++) {
+    for (let x = Math.ceil(left) + 8; x < Math.floor(left + width) - 8; x++) {
       const p = png.at(x, y);
       pixels.push(p);
       const key = p.join();

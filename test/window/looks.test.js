@@ -67,7 +67,7 @@ describe('looks in the real window', () => {
   test('every text reads at WCAG 2.1 AA contrast on the home page and a calculator page in both themes', async () => {
     // Some recent calculators from several categories, so the home page shows their category
     // lines; a favourite, so the marked star shows.
-    for (const id of ['concrete-volume', 'cable-sizing', 'sprinkler-count', 'daylight']) {
+    for (const id of ['concrete-volume', 'cable-sizing', 'daylight', 'sprinkler-count']) {
       await inPage(app, openCalc, id);
     }
     await app.exec('document.getElementById("favBtn").click()');
@@ -99,7 +99,8 @@ describe('looks in the real window', () => {
         select.blur();
         select.scrollIntoView({ block: 'center' });
         const r = select.getBoundingClientRect();
-        return { left: r.left, top: r.top, width: r.width, height: r.height };`);
+        // The text alone: the engine's own arrow at the right end is drawn in its own colours.
+        return { left: r.left, top: r.top, width: r.width - 40, height: r.height };`);
       const png = decodePng(readFileSync(await app.screenshot(`looks-select-${t}`)));
       const { ratio, ground, ink } = pixelContrast(png, rect);
       assert.ok(ratio >= 4.5, `${t}: ${ratio.toFixed(2)}:1, ink ${ink} on ${ground}`);
@@ -115,7 +116,8 @@ describe('looks in the real window', () => {
         await app.screenshot(`looks-${width}-${t}-home`);
         for (const id of HEAVY) {
           await inPage(app, openCalc, id);
-          // One column below 1100 pixels: the drawing stands below the inputs.
+          // One column below 1100 pixels: the heading and inputs first, the drawing below them.
+          if (width < 1100) await app.screenshot(`looks-${width}-${t}-${id}-top`);
           if (width < 1100) await app.exec('document.getElementById("ill").scrollIntoView({ block: "start" })');
           await app.screenshot(`looks-${width}-${t}-${id}`);
         }
