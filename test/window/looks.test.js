@@ -4,7 +4,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launch } from './harness.js';
+import { join } from 'node:path';
+import { ARTIFACTS, launch } from './harness.js';
 import { auditCalc, auditContrast, decodePng, inPage, openCalc, pixelContrast, setTheme } from './looks.js';
 
 const READY = 'document.documentElement.dataset.ready === "1"';
@@ -89,8 +90,9 @@ describe('looks in the real window', () => {
     assert.deepEqual(faults, []);
   });
 
-  test('a drop-down in the dark theme reads from the screenshot pixels', async () => {
+  test('a drop-down and its open list read in both themes, from the screen\'s pixels', async () => {
     await inPage(app, openCalc, 'sprinkler-count');
+    const win = await app.nativeWindow();
     for (const t of THEMES) {
       await theme(t);
       const rect = await app.exec(`
@@ -101,9 +103,23 @@ describe('looks in the real window', () => {
         const r = select.getBoundingClientRect();
         // The text alone: the engine's own arrow at the right end is drawn in its own colours.
         return { left: r.left, top: r.top, width: r.width - 40, height: r.height };`);
-      const png = decodePng(readFileSync(await app.screenshot(`looks-select-${t}`)));
-      const { ratio, ground, ink } = pixelContrast(png, rect);
-      assert.ok(ratio >= 4.5, `${t}: ${ratio.toFixed(2)}:1, ink ${ink} on ${ground}`);
+      const page = decodePng(readFileSync(await app.screenshot(`looks-select-${t}`)));
+      const closed = pixelContrast(page, rect);
+      assert.ok(closed.ratio >= 4.5, `${t}, closed: ${closed.ratio.toFixed(2)}:1, ink ${closed.ink} on ${closed.ground}`);
+
+      // Opened by a real click, the list is a window of its own over the page: only a picture of
+      // the screen shows it. Its second and third rows lie in the middle band measured.
+      const x = win.x + Math.round(rect.left + 40);
+      const y = win.y + Math.round(rect.top + rect.height / 2);
+      await app.x11('xdotool', 'mousemove', String(x), String(y), 'click', '1');
+      await sleep(800);
+      const file = join(ARTIFACTS, `looks-select-open-${t}.png`);
+      await app.x11('import', '-window', 'root', '-crop', `${win.width}x${win.height}+${win.x}+${win.y}`, '+repage', file);
+      await app.x11('xdotool', 'key', 'Escape');
+      const list = { left: rect.left, top: rect.top + rect.height, width: rect.width, height: 4 * 23 };
+      const open = pixelContrast(decodePng(readFileSync(file)), list);
+      assert.notDeepEqual(open.ground, pixelContrast(page, list).ground, `${t}: the list opened over the page`);
+      assert.ok(open.ratio >= 4.5, `${t}, open: ${open.ratio.toFixed(2)}:1, ink ${open.ink} on ${open.ground}`);
     }
   });
 
