@@ -252,7 +252,10 @@ std::string real_folder(const std::string& path) {
 
 void run_main_window(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
                      char**& argv) {
+    // Program name and class both read as the application id: the window's WM_CLASS (both halves)
+    // and its Wayland app id then name the desktop entry, which pairs the window with its icon.
     g_set_prgname(text(config.app_id).c_str());
+    gdk_set_program_class(text(config.app_id).c_str());
     g_set_application_name(text(config.product).c_str());
     skip_gpu_setup();
     if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
