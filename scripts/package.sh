@@ -4,6 +4,7 @@
 # worked out by dpkg-shlibdeps. Install it with: apt-get install ./build/brevanta_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 bash scripts/build.sh
 cd build
 rm -f brevanta_*.deb
