@@ -55,6 +55,17 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/brevanta.1.gz" DESTINATION 
 install(FILES "${data}/copyright" "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
+# The window's icon is drawn in code: its test compares it with the PNGs rendered above.
+if(BREVANTA_TESTS)
+  add_executable(icon_file_tests test/shell/icon_file_test.cpp shell/icon_gtk.cpp)
+  target_include_directories(icon_file_tests PRIVATE shell)
+  target_compile_definitions(icon_file_tests PRIVATE
+    BREVANTA_ICON_DIR="${CMAKE_CURRENT_BINARY_DIR}/icons" BREVANTA_APP_ID="${BREVANTA_APP_ID}")
+  target_link_libraries(icon_file_tests PRIVATE PkgConfig::GTK GTest::gtest_main)
+  add_dependencies(icon_file_tests brevanta-desktop-files)
+  gtest_discover_tests(icon_file_tests)
+endif()
+
 # ---------------------------------------------------------------- Debian package
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevanta)
