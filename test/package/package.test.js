@@ -140,8 +140,12 @@ describe('the Debian package', () => {
     assert.match(xml, /<description>\s*<p>/);
     assert.equal(xml.match(/<release version="([^"]+)"/)[1], VERSION, 'the newest release is this version');
     assert.match(xml, /<content_rating type="oars-1\.1"/);
-    const shots = [...xml.matchAll(/<image[^>]*>([^<]+)<\/image>/g)].map((m) => m[1]);
-    assert.ok(shots.length >= 1 && shots.every((s) => /^https:\/\/.+\/[\w-]+\.png$/.test(s)), `screenshots: ${shots}`);
+    // Each screenshot address names a picture of the window kept in packaging/screenshots/.
+    const shots = [...xml.matchAll(/<image type="source" width="(\d+)" height="(\d+)">(https:\/\/[^<]+\/([\w-]+\.png))<\/image>/g)];
+    assert.equal(shots.length, (xml.match(/<image/g) ?? []).length, 'every screenshot is a source image with its size');
+    assert.ok(shots.length >= 1);
+    for (const [, width, height, , name] of shots)
+      assert.deepEqual(pngSize(join(ROOT, 'packaging/screenshots', name)), [+width, +height], name);
   });
 
   test('lintian finds no errors and no warnings', async () => {
