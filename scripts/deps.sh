@@ -12,6 +12,9 @@ APT_PACKAGES=(
   # import: the whole screen, where WebKitGTK's open drop-down list stands outside the page
   imagemagick
   chromium
+  # the Debian package: icons rendered at build time, dependencies worked out from the executable
+  # (dpkg-shlibdeps, which CPack calls after sorting files with `file`), and its validators
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
 )
