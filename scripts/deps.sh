@@ -9,6 +9,8 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
+  # a small window manager, for the window tests of minimising and focus
+  jwm
   chromium
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola

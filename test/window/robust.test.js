@@ -3,7 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { chmodSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -305,4 +305,72 @@ describe('several starts on one storage folder', () => {
       await app.close();
     }
   });
+});
+
+/**
+ * A process of the user `nobody` listening at `address` (a path, or "\0name" for an abstract
+ * socket) that answers "ok" to everyone who comes, or only holds the address.
+ */
+async function squatter(address, answers) {
+  const dir = mkdtempSync(join(tmpdir(), 'brevanta-squatter-'));
+  process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
+  chmodSync(dir, 0o755);
+  const script = join(dir, 'squat.mjs');
+  writeFileSync(script, `import { createServer } from 'node:net';
+const held = [];
+createServer((socket) => (${answers} ? socket.end('ok\\n') : held.push(socket)))
+  .listen(process.argv[2], () => console.log('listening'));
+`);
+  chmodSync(script, 0o644);
+  const child = spawn('setpriv', ['--reuid=65534', '--regid=65534', '--clear-groups', process.execPath, script, address],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise((ok, fail) => {
+    child.stdout.on('data', ok);
+    child.on('exit', (code) => fail(new Error(`the squatter ended (${code})`)));
+  });
+  return child;
+}
+
+/** The abstract socket name earlier versions derived from the storage folder (FNV-1a 64 of its path). */
+function abstractName(folder) {
+  let hash = 14695981039346656037n;
+  for (const byte of Buffer.from(folder)) hash = ((hash ^ BigInt(byte)) * 1099511628211n) & 0xffffffffffffffffn;
+  return `\0${APP_ID}.${hash.toString(16).padStart(16, '0')}`;
+}
+
+/** Entries under `dir` that anyone but their owner may read, write or enter. */
+function notPrivate(dir) {
+  return readdirSync(dir, { recursive: true }).map((name) => join(dir, name)).concat(dir)
+    .filter((path) => (statSync(path).mode & 0o077) !== 0);
+}
+
+describe('another local user', { skip: process.getuid() !== 0 && 'needs root to act as another user' }, () => {
+  // Whoever gets to a name first must not decide whether the user's window opens.
+  const squats = {
+    'answers "ok" on the name earlier versions met at': { answers: true, at: abstractName },
+    'holds the name earlier versions met at': { answers: false, at: abstractName },
+    'answers "ok" in the storage folder while it was open to all': { answers: true, at: (folder) => join(folder, 'instance.sock'), open: true },
+  };
+  for (const [what, { answers, at, open }] of Object.entries(squats)) {
+    test(`cannot stop or delay a start: a squatter that ${what}`, async () => {
+      const home = freshHome();
+      const folder = join(home.data, APP_ID);
+      mkdirSync(folder);
+      if (open) for (const dir of [home.dir, home.data, folder]) chmodSync(dir, open && dir === folder ? 0o777 : 0o755);
+      const squat = await squatter(at(realpathSync(folder)), answers);
+      try {
+        const app = await launch({ home });
+        try {
+          await app.waitFor(READY);
+          await app.exec('localStorage.setItem("kx.theme", "\\"dark\\"")');
+          assert.equal(shells(app).length, 1);
+        } finally {
+          await app.close();
+        }
+        assert.deepEqual(notPrivate(folder), [], 'the storage folder and all in it are the user\'s alone');
+      } finally {
+        squat.kill('SIGKILL');
+      }
+    });
+  }
 });
