@@ -308,7 +308,7 @@ describe('several starts on one storage folder', () => {
 });
 
 /**
- * A process of the user `nobody` listening at `address` (a path, or "\0name" for an abstract
+ * A process of the user `nobody` listening at `address` (a path, or "@name" for an abstract
  * socket) that answers "ok" to everyone who comes, or only holds the address.
  */
 async function squatter(address, answers) {
@@ -319,7 +319,7 @@ async function squatter(address, answers) {
   writeFileSync(script, `import { createServer } from 'node:net';
 const held = [];
 createServer((socket) => (${answers} ? socket.end('ok\\n') : held.push(socket)))
-  .listen(process.argv[2], () => console.log('listening'));
+  .listen(process.argv[2].replace(/^@/, '\\0'), () => console.log('listening'));
 `);
   chmodSync(script, 0o644);
   const child = spawn('setpriv', ['--reuid=65534', '--regid=65534', '--clear-groups', process.execPath, script, address],
@@ -335,7 +335,7 @@ createServer((socket) => (${answers} ? socket.end('ok\\n') : held.push(socket)))
 function abstractName(folder) {
   let hash = 14695981039346656037n;
   for (const byte of Buffer.from(folder)) hash = ((hash ^ BigInt(byte)) * 1099511628211n) & 0xffffffffffffffffn;
-  return `\0${APP_ID}.${hash.toString(16).padStart(16, '0')}`;
+  return `@${APP_ID}.${hash.toString(16).padStart(16, '0')}`;
 }
 
 /** Entries under `dir` that anyone but their owner may read, write or enter. */
