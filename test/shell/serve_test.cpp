@@ -252,8 +252,9 @@ TEST_F(ServeTest, AnswersOnlyRequestsForItsOwnName) {
         }
     }
     // A target that names another host is refused even under our own Host header.
-    const Response absolute = round_trip(port_, "GET http://elsewhere.example:" + port + "/index.html HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                                  port + "\r\nConnection: close\r\n\r\n");
+    const Response absolute = round_trip(port_, "GET http://elsewhere.example:" + port +
+                                                    "/index.html HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+                                                    "\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(absolute.status, 421);
 }
 

@@ -309,20 +309,29 @@ describe('several starts on one storage folder', () => {
 
 /**
  * A process of the user `nobody` listening at `address` (a path, or "@name" for an abstract
- * socket) that answers "ok" to everyone who comes, or only holds the address.
+ * socket) that answers "ok" to everyone who comes, or only holds the address. In Perl (always on
+ * Debian), as Node pads abstract names to the full address length.
  */
 async function squatter(address, answers) {
   const dir = mkdtempSync(join(tmpdir(), 'brevanta-squatter-'));
   process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
   chmodSync(dir, 0o755);
-  const script = join(dir, 'squat.mjs');
-  writeFileSync(script, `import { createServer } from 'node:net';
-const held = [];
-createServer((socket) => (${answers} ? socket.end('ok\\n') : held.push(socket)))
-  .listen(process.argv[2].replace(/^@/, '\\0'), () => console.log('listening'));
+  const script = join(dir, 'squat.pl');
+  writeFileSync(script, `use strict; use Socket;
+my ($name, $answers) = @ARGV;
+$name =~ s/^@/\\0/;
+socket(my $server, AF_UNIX, SOCK_STREAM, 0) or die "socket: $!";
+bind($server, pack_sockaddr_un($name)) or die "bind: $!";
+listen($server, 16) or die "listen: $!";
+$| = 1;
+print "listening\\n";
+my @held;
+while (accept(my $client, $server)) {
+  if ($answers) { syswrite($client, "ok\\n"); close($client); } else { push @held, $client; }
+}
 `);
   chmodSync(script, 0o644);
-  const child = spawn('setpriv', ['--reuid=65534', '--regid=65534', '--clear-groups', process.execPath, script, address],
+  const child = spawn('setpriv', ['--reuid=65534', '--regid=65534', '--clear-groups', 'perl', script, address, answers ? '1' : '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   await new Promise((ok, fail) => {
     child.stdout.on('data', ok);
