@@ -12,6 +12,9 @@ APT_PACKAGES=(
   # a small window manager, for the window tests of minimising and focus
   jwm
   chromium
+  # the Debian package: icons rendered at build time, dependencies worked out from the executable
+  # (dpkg-shlibdeps, which CPack calls after sorting files with `file`), and its validators
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
 )
