@@ -11,6 +11,8 @@ APT_PACKAGES=(
   xvfb xauth webkit2gtk-driver x11-utils xdotool
   # import: the whole screen, where WebKitGTK's open drop-down list stands outside the page
   imagemagick
+  # a small window manager, for the window tests of minimising and focus
+  jwm
   chromium
   # the Debian package: icons rendered at build time, dependencies worked out from the executable
   # (dpkg-shlibdeps, which CPack calls after sorting files with `file`), and its validators

@@ -1,20 +1,20 @@
 // GTK 3 + WebKitGTK backend of the window seam.
 
-#include <stdlib.h>
-
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <webkit2/webkit2.h>
 
 #include "icon_gtk.h"
 #include "instance_gio.h"
 #include "keys_gtk.h"
 #include "platform.h"
+#include "private_folder.h"
 #include "reload_guard.h"
 
 namespace brevanta {
@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 // A page whose web process dies is loaded again, up to three times a minute.
 constexpr int kReloadLimit = 3;
 constexpr auto kReloadSpan = 60s;
-// How long a start waits for the process that owns the storage to open its window.
+// How long a start waits for the process that owns the storage to bring its window forward.
 constexpr auto kHandOverPatience = 10s;
 
 struct Shell;
@@ -37,7 +37,7 @@ struct App {
     FileTable files;
     LaunchOptions options;
     WebKitWebContext* context = nullptr;
-    std::vector<Shell*> shells{};  // the open windows, oldest first; the loop ends with the last
+    Shell* shell = nullptr;  // the one window; the loop ends with it
     std::string failure{};         // why a window had to be given up, if one had
 };
 
@@ -118,10 +118,10 @@ gboolean block_zoom_scroll(GtkWidget*, GdkEventScroll* event, gpointer) {
     return (event->state & GDK_CONTROL_MASK) != 0;
 }
 
-// A WebDriver session drives the newest window.
+// A WebDriver session drives the window.
 WebKitWebView* view_for_automation(WebKitAutomationSession*, gpointer data) {
-    const auto& shells = static_cast<App*>(data)->shells;
-    return shells.empty() ? nullptr : shells.back()->view;
+    const Shell* shell = static_cast<App*>(data)->shell;
+    return shell ? shell->view : nullptr;
 }
 
 void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
@@ -208,19 +208,18 @@ GtkWidget* new_window(const AppConfig& config) {
     return widget;
 }
 
-// The loop ends when the last window closes.
+// The loop ends when the window closes.
 void forget_window(GtkWidget*, gpointer data) {
     auto* shell = static_cast<Shell*>(data);
     g_signal_handlers_disconnect_by_data(shell->view, shell);  // the view may outlive the window
-    auto& shells = shell->app.shells;
-    shells.erase(std::remove(shells.begin(), shells.end(), shell), shells.end());
+    shell->app.shell = nullptr;
     delete shell;
-    if (shells.empty()) gtk_main_quit();
+    gtk_main_quit();
 }
 
 void open_window(App& app) {
     auto* shell = new Shell{app};
-    app.shells.push_back(shell);
+    app.shell = shell;
     shell->window = new_window(app.config);
     shell->view = new_view(*shell, app.context, app.options);
     g_signal_connect_swapped(shell->view, "close", G_CALLBACK(gtk_widget_destroy), shell->window);
@@ -233,19 +232,30 @@ void open_window(App& app) {
     gtk_window_present(GTK_WINDOW(shell->window));
 }
 
+// The time of the request that brings the window forward: now, as the X server counts it, so a
+// window manager that guards the focus sees a request newer than anything the user did before.
+guint32 request_time(GtkWindow* window) {
+#ifdef GDK_WINDOWING_X11
+    GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(window));
+    if (native && GDK_IS_X11_WINDOW(native)) return gdk_x11_get_server_time(native);
+#endif
+    return GDK_CURRENT_TIME;
+}
+
+// A later start wants the application: the window it already has, restored and focused.
+void present_window(const App& app) {
+    if (!app.shell) return;
+    GtkWindow* window = GTK_WINDOW(app.shell->window);
+    gtk_window_deiconify(window);
+    gtk_window_present_with_time(window, request_time(window));
+}
+
 // The window paints without the GPU (see new_view), so GTK's probe of the GL drivers at start and
 // WebKit's GPU buffer path in the window's own process are work for nothing: skipping both takes
 // about a tenth off every start and 5 MB off the memory. A setting the user made stays.
 void skip_gpu_setup() {
     g_setenv("GDK_GL", "disable", FALSE);
     g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
-}
-
-// The same folder however it is reached, so that both starts find the same owner.
-std::string real_folder(const std::string& path) {
-    g_mkdir_with_parents(path.c_str(), 0700);
-    std::unique_ptr<char, decltype(&free)> real(realpath(path.c_str(), nullptr), free);
-    return real ? real.get() : path;
 }
 
 }  // namespace
@@ -261,11 +271,14 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     // menu entry and icon. Set after GTK's start, which replaces the class with a capitalised name.
     gdk_set_program_class(text(config.app_id).c_str());
 
+    // What is stored is the user's alone: no other local user reads it, or places anything in it.
+    create_files_private();
     const std::string data = app_folder(g_get_user_data_dir(), config);
-    Instance instance = Instance::claim(instance_name(config.app_id, real_folder(data)), kHandOverPatience);
+    make_private_folder(data);
+    Instance instance = Instance::claim(data, kHandOverPatience);
     if (!instance.owner()) {
-        // The process that owns the storage opened the window; this start shows none of its own,
-        // so it ends the desktop's launch feedback itself instead of leaving it to time out.
+        // The process that owns the storage brought its window forward; this start shows none of
+        // its own, so it ends the desktop's launch feedback itself instead of leaving it to time out.
         gdk_notify_startup_complete();
         return;
     }
@@ -274,7 +287,7 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     g_autoptr(WebKitWebContext) context = new_context(app, data);
     app.context = context;
     open_window(app);
-    instance.serve([&app] { open_window(app); });
+    instance.serve([&app] { present_window(app); });
     gtk_main();
     if (!app.failure.empty()) throw StartError(app.failure);
 }
