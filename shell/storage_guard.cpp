@@ -133,6 +133,14 @@ std::uintmax_t stored_size(const fs::path& live, const std::vector<std::string>&
     return total;
 }
 
+// Creates `folder` (and what leads to it) for this user alone, or finds it there.
+std::error_code make_private_folder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::create_directories(folder, ec))
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return ec;
+}
+
 // A new folder only this user can enter, under the first base that takes one.
 std::optional<fs::path> make_scratch(const std::vector<fs::path>& bases) {
     std::random_device random;
@@ -198,8 +206,7 @@ std::error_code set_aside(const fs::path& file, const fs::path& kept, const Stor
     const auto parts = parts_of(file, format);
     if (parts.empty()) return {};
     std::error_code ec;
-    fs::create_directories(kept, ec);
-    if (ec) return ec;
+    if (auto failed = make_private_folder(kept)) return failed;
     std::string base = file.filename().string() + ".damaged-" + time_stamp();
     for (int n = 2; fs::exists(kept / base, ec); ++n) base = file.filename().string() + ".damaged-" + time_stamp() + "-" + std::to_string(n);
     for (const auto& part : parts) {
@@ -275,6 +282,8 @@ std::error_code replace_atomically(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::remove(temporary, ec);  // left by an interrupted replacement; never a stored file
     ec = copy_bytes(from, temporary);
+    // Stored data is the user's alone, whatever the mode of the file it is copied from.
+    if (!ec) fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     if (!ec) ec = sync_to_disk(temporary, false);
     if (!ec) fs::rename(temporary, to, ec);
     if (ec) {
@@ -357,8 +366,8 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
         if (db.live == Found::good) {
             // The backup follows the live database, and only a verified one.
             if (db.kept == Found::good && same_content(verified_live, kept / db.name)) continue;
-            fs::create_directories(kept, ec);
-            replace_atomically(verified_live, kept / db.name);  // a failure leaves the old backup whole
+            if (!make_private_folder(kept))
+                replace_atomically(verified_live, kept / db.name);  // a failure leaves the old backup whole
             continue;
         }
         const bool restore = db.kept == Found::good;
@@ -371,8 +380,9 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
             notice_ = StorageNotice::set_aside;
             continue;
         }
-        fs::create_directories(live, ec);
-        if (auto failed = replace_atomically(verified_kept, file)) {
+        std::error_code failed = make_private_folder(live);
+        if (!failed) failed = replace_atomically(verified_kept, file);
+        if (failed) {
             run_on_copies(reason_for(failed));
             return;
         }

@@ -75,7 +75,8 @@ StoreVerdict verify_sqlite_copy(const std::filesystem::path& file) {
     const Database db = open(file, code);
     if (code != SQLITE_OK) return verdict_for(code);
     if (auto whole = run_check(db.get(), "PRAGMA integrity_check"); whole != StoreVerdict::good) return whole;
-    return run(db.get(), "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;");
+    // A private copy: flushing it to the disk would only slow the start.
+    return run(db.get(), "PRAGMA synchronous=OFF; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;");
 }
 
 StoreVerdict check_sqlite_in_place(const std::filesystem::path& file) {

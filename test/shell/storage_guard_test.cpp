@@ -163,6 +163,8 @@ TEST_F(StorageGuardTest, AGoodDatabaseStaysAndAVerifiedCopyIsKeptBesideIt) {
     }
     EXPECT_EQ(entries_of(live()), kStored);
     EXPECT_EQ(entries_of(backup()), kStored);
+    EXPECT_EQ(fs::status(backup()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(backup().parent_path()).permissions(), fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(scratch)) << "private copies outlive the start";
 }
 
