@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -257,6 +258,15 @@ std::string real_folder(const std::string& path) {
     return real ? real.get() : path;
 }
 
+// Private copies of the stored state go to this user's runtime folder (memory, usually) or else the
+// temporary folder; never beside the data, whose disk may be the one that is full.
+std::vector<std::filesystem::path> scratch_places() {
+    std::vector<std::filesystem::path> places;
+    if (const char* runtime = g_getenv("XDG_RUNTIME_DIR")) places.emplace_back(runtime);
+    places.emplace_back(g_get_tmp_dir());
+    return places;
+}
+
 }  // namespace
 
 void run_main_window(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
@@ -272,7 +282,7 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
 
     // Checked before the engine opens it; a folder that cannot be written safely is replaced by a
     // private copy (or, failing that, by none) for this run.
-    const StorageGuard storage(data, {g_get_user_runtime_dir(), g_get_tmp_dir()}, sqlite_local_storage());
+    const StorageGuard storage(data, scratch_places(), sqlite_local_storage());
     App app{config, files, options};
     app.notice = notice_text(storage.notice());
     g_autoptr(WebKitWebContext) context = new_context(app, storage.folder().string());
