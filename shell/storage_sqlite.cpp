@@ -39,11 +39,17 @@ StoreVerdict check_header(const std::filesystem::path& file) {
                                                                                            : StoreVerdict::damaged;
 }
 
-Database open(const std::filesystem::path& file, int& code) {
+// Opens a database where it lies; `verdict` says why it could not be (a file that does not even
+// start as a database is damaged).
+Database open(const std::filesystem::path& file, StoreVerdict& verdict) {
+    Database db(nullptr, sqlite3_close);
+    verdict = check_header(file);
+    if (verdict != StoreVerdict::good) return db;
     sqlite3* raw = nullptr;
-    code = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Database db(raw, sqlite3_close);
-    if (code == SQLITE_OK) {
+    const int code = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    verdict = verdict_for(code);
+    if (verdict == StoreVerdict::good) {
         sqlite3_extended_result_codes(db.get(), 1);
         sqlite3_busy_timeout(db.get(), kBusyWaitMs);
     }
@@ -70,20 +76,18 @@ StoreFormat sqlite_local_storage() {
 }
 
 StoreVerdict verify_sqlite_copy(const std::filesystem::path& file) {
-    if (auto header = check_header(file); header != StoreVerdict::good) return header;
-    int code = SQLITE_OK;
-    const Database db = open(file, code);
-    if (code != SQLITE_OK) return verdict_for(code);
+    StoreVerdict opened = StoreVerdict::unavailable;
+    const Database db = open(file, opened);
+    if (opened != StoreVerdict::good) return opened;
     if (auto whole = run_check(db.get(), "PRAGMA integrity_check"); whole != StoreVerdict::good) return whole;
     // A private copy: flushing it to the disk would only slow the start.
     return run(db.get(), "PRAGMA synchronous=OFF; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;");
 }
 
 StoreVerdict check_sqlite_in_place(const std::filesystem::path& file) {
-    if (auto header = check_header(file); header != StoreVerdict::good) return header;
-    int code = SQLITE_OK;
-    const Database db = open(file, code);
-    if (code != SQLITE_OK) return verdict_for(code);
+    StoreVerdict opened = StoreVerdict::unavailable;
+    const Database db = open(file, opened);
+    if (opened != StoreVerdict::good) return opened;
     // The write lock the engine will take: refused while another process holds the database.
     if (auto free = run(db.get(), "BEGIN IMMEDIATE"); free != StoreVerdict::good) return free;
     const StoreVerdict whole = run_check(db.get(), "PRAGMA quick_check");
