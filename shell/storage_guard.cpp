@@ -299,12 +299,12 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
     : folder_(data) {
     const fs::path live = data / format.folder;
     const fs::path kept = backup_folder(data, format);
-    const auto names = database_names(live, kept, format);
-    if (names.empty()) return;  // nothing stored yet, so nothing to lose
-
     std::error_code ec;
+    if (!fs::is_directory(data, ec)) return;  // a first start: the engine makes the folder
+    const auto names = database_names(live, kept, format);
     const fs::path probe_at = fs::is_directory(live, ec) ? live : data;
     const std::error_code no_room = probe_room(probe_at, kStorageHeadroom + stored_size(live, names, format));
+    if (names.empty() && !no_room) return;  // nothing stored yet, and room to store it
     scratch_ = make_scratch(scratch_bases);
 
     // Nothing is changed on disk until every database has been looked at.

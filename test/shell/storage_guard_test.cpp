@@ -153,6 +153,17 @@ TEST_F(StorageGuardTest, FirstStartLeavesTheFolderToTheEngine) {
     EXPECT_FALSE(fs::exists(backup().parent_path()));
 }
 
+// Nothing stored yet, but nothing written in this run would be kept either: the user is told.
+TEST_F(StorageGuardTest, AFirstStartOnAFullDiskSaysChangesAreNotKept) {
+    SKIP_UNLESS_MOUNTED(small_disk(2048));
+    fill_disk();
+    const auto guard = start();
+    EXPECT_EQ(guard->notice(), StorageNotice::disk_full);
+    EXPECT_FALSE(guard->keeps_changes());
+    ASSERT_FALSE(guard->folder().empty());
+    EXPECT_NE(guard->folder(), data);
+}
+
 TEST_F(StorageGuardTest, AGoodDatabaseStaysAndAVerifiedCopyIsKeptBesideIt) {
     store(live(), kStored);
     {
