@@ -141,13 +141,36 @@ std::error_code make_private_folder(const fs::path& folder) {
     return ec;
 }
 
+// The private folders of one data folder share a name stem, so that a start can clear what the
+// previous run on that data could not: the engine's processes may still write into its folder after
+// the window has gone and the folder was removed. Only one run owns a data folder at a time.
+std::string scratch_stem(const fs::path& data) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same name from every build
+    for (const unsigned char c : data.string()) hash = (hash ^ c) * 1099511628211ull;
+    std::array<char, 17> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash));
+    return "brevanta-storage-" + std::string(hex.data()) + "-";
+}
+
+void clear_old_scratch(const std::vector<fs::path>& bases, const std::string& stem) {
+    for (const auto& base : bases) {
+        std::error_code ec;
+        for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code ignored;
+            const bool ours = it->path().filename().string().starts_with(stem);
+            if (ours && it->symlink_status(ignored).type() == fs::file_type::directory)
+                fs::remove_all(it->path(), ignored);
+        }
+    }
+}
+
 // A new folder only this user can enter, under the first base that takes one.
-std::optional<fs::path> make_scratch(const std::vector<fs::path>& bases) {
+std::optional<fs::path> make_scratch(const std::vector<fs::path>& bases, const std::string& stem) {
     std::random_device random;
     for (const auto& base : bases) {
         if (base.empty()) continue;
         for (int attempt = 0; attempt < 8; ++attempt) {
-            const fs::path folder = base / ("brevanta-storage-" + std::to_string(random()));
+            const fs::path folder = base / (stem + std::to_string(random()));
             std::error_code ec;
             if (fs::create_directory(folder, ec)) {
                 fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
@@ -304,8 +327,10 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
     const auto names = database_names(live, kept, format);
     const fs::path probe_at = fs::is_directory(live, ec) ? live : data;
     const std::error_code no_room = probe_room(probe_at, kStorageHeadroom + stored_size(live, names, format));
+    const std::string stem = scratch_stem(data);
+    clear_old_scratch(scratch_bases, stem);
     if (names.empty() && !no_room) return;  // nothing stored yet, and room to store it
-    scratch_ = make_scratch(scratch_bases);
+    scratch_ = make_scratch(scratch_bases, stem);
 
     // Nothing is changed on disk until every database has been looked at.
     struct Database {

@@ -279,6 +279,30 @@ TEST_F(StorageGuardTest, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
     exec(holder.get(), "ROLLBACK");
 }
 
+// The engine's processes may write into the private copy after the window has gone and the
+// copy was removed; the next start on the same data clears it, and leaves other data's copies.
+TEST_F(StorageGuardTest, APrivateCopyRecreatedAfterTheRunIsClearedByTheNextStart) {
+    store(live(), kStored);
+    start();
+    fs::path late;
+    {
+        const Database holder = open_db(live());
+        exec(holder.get(), "BEGIN EXCLUSIVE");
+        const auto guard = start();
+        ASSERT_FALSE(guard->keeps_changes());
+        late = guard->folder() / "storage" / "origin";
+        exec(holder.get(), "ROLLBACK");
+    }
+    fs::create_directories(late);
+    const fs::path other = scratch / "brevanta-storage-0123456789abcdef-42";
+    fs::create_directories(other);
+
+    const auto guard = start();
+    EXPECT_TRUE(guard->keeps_changes());
+    std::vector<fs::path> left(fs::directory_iterator(scratch), fs::directory_iterator{});
+    EXPECT_EQ(left, std::vector{other});
+}
+
 TEST_F(StorageGuardTest, AFullDiskRunsOnAPrivateCopyAndTouchesNothing) {
     SKIP_UNLESS_MOUNTED(small_disk(2048));
     store(live(), kStored);
