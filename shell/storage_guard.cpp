@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <utility>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -28,6 +29,13 @@ namespace {
 
 // What a look at one stored database (live or backed up) found.
 enum class Found { missing, empty, damaged, good, unavailable };
+
+// One database by name, as found live and in the backup folder.
+struct Database {
+    std::string name;
+    Found live;
+    Found kept;
+};
 
 std::error_code errno_code(int error) { return {error ? error : EIO, std::generic_category()}; }
 
@@ -252,6 +260,74 @@ StorageNotice reason_for(const std::error_code& ec) {
     return StorageNotice::unavailable;
 }
 
+// The live folder, the backup folder and the private folder holding the checked copies.
+struct Places {
+    fs::path live, kept, scratch;
+};
+
+// Checks every database and its backup on copies (left in the private folder). With `room`, a
+// database is also checked where it lies: a copy may have caught another process mid-write, or
+// miss that another process holds the file.
+std::vector<Database> look_at(const std::vector<std::string>& names, const Places& at, bool room,
+                              const StoreFormat& format) {
+    std::vector<Database> databases;
+    for (const auto& name : names) {
+        Found live = inspect(at.live / name, at.scratch / "live", format);
+        if (room && (live == Found::good || live == Found::damaged)) {
+            const StoreVerdict in_place = format.check_in_place(at.live / name);
+            if (in_place == StoreVerdict::unavailable || (live == Found::damaged && in_place == StoreVerdict::good))
+                live = Found::unavailable;
+        }
+        databases.push_back({name, live, inspect(at.kept / name, at.scratch / "kept", format)});
+    }
+    return databases;
+}
+
+// Mends a data folder that has room: the backup follows a good database (only a verified one), and
+// a missing, empty or damaged one is put back from a good backup after what is left of it is set
+// aside. A damaged one without a backup is set aside, so the engine starts afresh instead of
+// discarding it. Returns the error that stopped it.
+std::error_code mend(const std::vector<Database>& databases, const Places& at, const StoreFormat& format,
+                     StorageNotice& notice) {
+    for (const auto& db : databases) {
+        const fs::path file = at.live / db.name;
+        const fs::path verified_live = at.scratch / "live" / db.name;
+        if (db.live == Found::good) {
+            if (db.kept == Found::good && same_content(verified_live, at.kept / db.name)) continue;
+            if (!make_private_folder(at.kept))
+                replace_atomically(verified_live, at.kept / db.name);  // a failure leaves the old backup whole
+            continue;
+        }
+        const bool restore = db.kept == Found::good;
+        if (!restore && db.live != Found::damaged) continue;  // nothing lost, nothing to put back
+        if (auto failed = set_aside(file, at.kept, format)) return failed;
+        if (!restore) {
+            notice = StorageNotice::set_aside;
+            continue;
+        }
+        if (auto failed = make_private_folder(at.live)) return failed;
+        if (auto failed = replace_atomically(at.scratch / "kept" / db.name, file)) return failed;
+        if (notice == StorageNotice::none) notice = StorageNotice::restored;
+    }
+    return {};
+}
+
+// A folder for the engine in the private folder holding the best checked copy of each database
+// (the live one if good, else its backup); empty when none could be made.
+fs::path copy_for_engine(const fs::path& scratch, const std::vector<Database>& databases, const StoreFormat& format) {
+    const fs::path engine = scratch / "engine";
+    std::error_code failed;
+    fs::create_directories(engine / format.folder, failed);
+    if (failed) return {};
+    for (const auto& db : databases) {
+        const fs::path source = db.live == Found::good   ? scratch / "live" / db.name
+                                : db.kept == Found::good ? scratch / "kept" / db.name
+                                                         : fs::path{};
+        if (!source.empty()) fs::copy_file(source, engine / format.folder / db.name, failed);
+    }
+    return engine;
+}
+
 }  // namespace
 
 std::string_view notice_text(StorageNotice notice) {
@@ -330,90 +406,33 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
     const std::string stem = scratch_stem(data);
     clear_old_scratch(scratch_bases, stem);
     if (names.empty() && !no_room) return;  // nothing stored yet, and room to store it
-    scratch_ = make_scratch(scratch_bases, stem);
 
-    // Nothing is changed on disk until every database has been looked at.
-    struct Database {
-        std::string name;
-        Found live;
-        Found kept;
+    // A run whose changes are not kept: the engine gets `folder` (a private copy, or none).
+    auto run_on = [this](StorageNotice reason, fs::path folder) {
+        keeps_changes_ = false;
+        notice_ = reason;
+        folder_ = std::move(folder);
     };
-    std::vector<Database> databases;
-    bool usable = !no_room;
+    scratch_ = make_scratch(scratch_bases, stem);
     if (!scratch_) {
         // Nothing can be checked without a private folder: a folder with room is left to the
         // engine as it is, one without is not given to it at all.
-        if (no_room) {
-            keeps_changes_ = false;
-            notice_ = reason_for(no_room);
-            folder_.clear();
-        }
+        if (no_room) run_on(reason_for(no_room), {});
         return;
     }
-    for (const auto& name : names) {
-        Found here = inspect(live / name, *scratch_ / "live", format);
-        if (!no_room && (here == Found::good || here == Found::damaged)) {
-            // A copy may have caught another process mid-write, or miss that it holds the file.
-            const StoreVerdict in_place = format.check_in_place(live / name);
-            if (in_place == StoreVerdict::unavailable || (here == Found::damaged && in_place == StoreVerdict::good))
-                here = Found::unavailable;
-        }
-        if (here == Found::unavailable) usable = false;
-        databases.push_back({name, here, inspect(kept / name, *scratch_ / "kept", format)});
-    }
-
-    auto run_on_copies = [&](StorageNotice reason) {
-        keeps_changes_ = false;
-        notice_ = reason;
-        folder_.clear();
-        const fs::path engine = *scratch_ / "engine";
-        std::error_code failed;
-        fs::create_directories(engine / format.folder, failed);
-        if (failed) return;
-        for (const auto& db : databases) {
-            const fs::path source = db.live == Found::good   ? *scratch_ / "live" / db.name
-                                    : db.kept == Found::good ? *scratch_ / "kept" / db.name
-                                                             : fs::path{};
-            if (!source.empty()) fs::copy_file(source, engine / format.folder / db.name, failed);
-        }
-        folder_ = engine;
-    };
-
-    if (!usable) {
-        run_on_copies(no_room ? reason_for(no_room) : StorageNotice::unavailable);
+    const Places at{live, kept, *scratch_};
+    // Nothing is changed on disk until every database has been looked at.
+    const auto databases = look_at(names, at, !no_room, format);
+    const bool held = std::any_of(databases.begin(), databases.end(),
+                                  [](const Database& db) { return db.live == Found::unavailable; });
+    if (no_room || held) {
+        run_on(no_room ? reason_for(no_room) : StorageNotice::unavailable, copy_for_engine(*scratch_, databases, format));
         return;
     }
-
-    for (const auto& db : databases) {
-        const fs::path file = live / db.name;
-        const fs::path verified_live = *scratch_ / "live" / db.name;
-        const fs::path verified_kept = *scratch_ / "kept" / db.name;
-        if (db.live == Found::good) {
-            // The backup follows the live database, and only a verified one.
-            if (db.kept == Found::good && same_content(verified_live, kept / db.name)) continue;
-            if (!make_private_folder(kept))
-                replace_atomically(verified_live, kept / db.name);  // a failure leaves the old backup whole
-            continue;
-        }
-        const bool restore = db.kept == Found::good;
-        if (!restore && db.live != Found::damaged) continue;  // nothing lost, nothing to put back
-        if (auto failed = set_aside(file, kept, format)) {
-            run_on_copies(reason_for(failed));
-            return;
-        }
-        if (!restore) {
-            notice_ = StorageNotice::set_aside;
-            continue;
-        }
-        std::error_code failed = make_private_folder(live);
-        if (!failed) failed = replace_atomically(verified_kept, file);
-        if (failed) {
-            run_on_copies(reason_for(failed));
-            return;
-        }
-        if (notice_ == StorageNotice::none) notice_ = StorageNotice::restored;
+    if (const auto failed = mend(databases, at, format, notice_)) {
+        run_on(reason_for(failed), copy_for_engine(*scratch_, databases, format));
+        return;
     }
-
     fs::remove_all(*scratch_, ec);
     scratch_.reset();
 }
