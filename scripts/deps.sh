@@ -9,6 +9,8 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
+  # import: the whole screen, where WebKitGTK's open drop-down list stands outside the page
+  imagemagick
   chromium
   # the Debian package: icons rendered at build time, dependencies worked out from the executable
   # (dpkg-shlibdeps, which CPack calls after sorting files with `file`), and its validators
