@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
   # import: the whole screen, where WebKitGTK's open drop-down list stands outside the page

@@ -1,8 +1,12 @@
 // GTK 3 + WebKitGTK backend of the window seam.
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
@@ -13,9 +17,12 @@
 #include "icon_gtk.h"
 #include "instance_gio.h"
 #include "keys_gtk.h"
+#include "notice_gtk.h"
 #include "platform.h"
 #include "private_folder.h"
 #include "reload_guard.h"
+#include "storage_guard.h"
+#include "storage_sqlite.h"
 
 namespace brevanta {
 
@@ -39,6 +46,7 @@ struct App {
     WebKitWebContext* context = nullptr;
     Shell* shell = nullptr;  // the one window; the loop ends with it
     std::string failure{};         // why a window had to be given up, if one had
+    std::string_view notice{};     // told to the user in the first window, once
 };
 
 // One window and its view; freed when GTK destroys the window.
@@ -138,8 +146,10 @@ void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpoin
 WebKitWebContext* new_context(App& app, const std::string& data) {
     const AppConfig& config = app.config;
     const std::string cache = app_folder(g_get_user_cache_dir(), config);
-    g_autoptr(WebKitWebsiteDataManager) manager = webkit_website_data_manager_new(
-        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+    g_autoptr(WebKitWebsiteDataManager) manager =
+        data.empty() ? webkit_website_data_manager_new_ephemeral()
+                     : webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory",
+                                                       cache.c_str(), nullptr);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
@@ -224,7 +234,8 @@ void open_window(App& app) {
     shell->view = new_view(*shell, app.context, app.options);
     g_signal_connect_swapped(shell->view, "close", G_CALLBACK(gtk_widget_destroy), shell->window);
     g_signal_connect(shell->window, "destroy", G_CALLBACK(forget_window), shell);
-    gtk_container_add(GTK_CONTAINER(shell->window), GTK_WIDGET(shell->view));
+    GtkWidget* content = with_notice(GTK_WIDGET(shell->view), std::exchange(app.notice, {}));
+    gtk_container_add(GTK_CONTAINER(shell->window), content);
 
     webkit_web_view_load_uri(shell->view, start_url(app.config).c_str());
     gtk_widget_show_all(shell->window);
@@ -258,6 +269,15 @@ void skip_gpu_setup() {
     g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
 }
 
+// Private copies of the stored state go to this user's runtime folder (memory, usually) or else the
+// temporary folder; never beside the data, whose disk may be the one that is full.
+std::vector<std::filesystem::path> scratch_places() {
+    std::vector<std::filesystem::path> places;
+    if (const char* runtime = g_getenv("XDG_RUNTIME_DIR")) places.emplace_back(runtime);
+    places.emplace_back(g_get_tmp_dir());
+    return places;
+}
+
 }  // namespace
 
 void run_main_window(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
@@ -283,8 +303,12 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
         return;
     }
 
+    // Checked before the engine opens it; a folder that cannot be written safely is replaced by a
+    // private copy (or, failing that, by none) for this run.
+    const StorageGuard storage(data, scratch_places(), sqlite_local_storage());
     App app{config, files, options};
-    g_autoptr(WebKitWebContext) context = new_context(app, data);
+    app.notice = notice_text(storage.notice());
+    g_autoptr(WebKitWebContext) context = new_context(app, storage.folder().string());
     app.context = context;
     open_window(app);
     instance.serve([&app] { present_window(app); });
