@@ -3,6 +3,8 @@ import { fmt } from '../core/core.js';
 import { esc } from './html.js';
 import { store, isPlainObject } from './store.js';
 import { catById, isFav } from './state.js';
+import { readNumber, numberText } from './number-text.js';
+import { setFieldNote } from './field-note.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -51,7 +53,7 @@ function controlHTML(inp, value) {
     return `<select id="${esc(id)}">${opts.join('')}</select>`;
   }
   return `<input id="${esc(id)}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false"`
-    + ` value="${esc(String(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}>`;
+    + ` value="${esc(numberText(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}>`;
 }
 
 function fieldHTML(inp, value) {
@@ -96,9 +98,6 @@ export function renderCalc(def, main) {
 
 // ---------------------------------------------------------------- the cycle
 
-/** The longest leading decimal number of a text, a decimal comma accepted; NaN when there is none. */
-export const readNumber = (text) => parseFloat(String(text).replace(',', '.'));
-
 function readVals(def) {
   const v = {};
   for (const inp of def.inputs) {
@@ -110,10 +109,11 @@ function readVals(def) {
       const n = Number(t);
       v[inp.id] = typeof inp.def === 'number' && t.trim() !== '' && Number.isFinite(n) ? n : t;
     } else {
-      const n = readNumber(el.value);
-      const ok = Number.isFinite(n);
+      const { value, hint } = readNumber(el.value);
+      const ok = Number.isFinite(value);
       el.classList.toggle('err', !ok);
-      v[inp.id] = ok ? n : inp.def;
+      setFieldNote(el, hint);
+      v[inp.id] = ok ? value : inp.def;
     }
   }
   return v;
