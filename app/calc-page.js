@@ -96,6 +96,13 @@ export function renderCalc(def, main) {
   update(def);
 }
 
+/** Builds the page again from the stored inputs when another window stored values other than these. */
+export function followStoredInputs(def, main) {
+  const saved = store.get('in.' + def.id, null);
+  if (lastOut?.def === def && JSON.stringify(saved) === JSON.stringify(lastOut.v)) return;
+  renderCalc(def, main);
+}
+
 // ---------------------------------------------------------------- the cycle
 
 function readVals(def) {
