@@ -17,4 +17,6 @@ export function setFieldNote(control, text) {
   fresh.className = 'fnote';
   fresh.textContent = text;
   control.after(fresh);
+  // A field low in the list would otherwise hide its new note below the fold while typing.
+  fresh.scrollIntoView({ block: 'nearest' });
 }
