@@ -131,13 +131,26 @@ function applyHelp(on) {
   store.set('help', on);
 }
 
+// Set while the open calculator is built again from what another window stored: taking away a
+// field that holds an edit fires its change event, which must not store the replaced values.
+let following = false;
+
+function followInputs(def) {
+  following = true;
+  try {
+    followStoredInputs(def, main);
+  } finally {
+    following = false;
+  }
+}
+
 // What another window stores, this page shows; it writes nothing back.
 const FOLLOW = {
   favs: () => { state.favs = storedFavs(); refresh(); },
   recent: () => { state.recent = storedRecent(); if (state.route.view === 'home') refresh(); },
   theme: () => showTheme(stored('theme', shownTheme(), isTheme)),
   help: () => showHelp(stored('help', shownHelp(), isBool)),
-  inputs: (id) => { const def = openDef(); if (def && (id === undefined || id === def.id)) followStoredInputs(def, main); },
+  inputs: (id) => { const def = openDef(); if (def && (id === undefined || id === def.id)) followInputs(def); },
 };
 
 // ---------------------------------------------------------------- handlers
@@ -166,6 +179,7 @@ function onClick(e) {
 }
 
 function onInput(e) {
+  if (following) return;
   if (e.target === searchBox) {
     if (e.type === 'input') onSearch();
     return;

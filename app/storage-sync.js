@@ -1,7 +1,7 @@
 // Another page of this origin (a second window of the same program) wrote a stored entry: the
 // handler for its name runs, so this page goes on from what is stored, never from an older copy
 // that it would later write back over the other page's change.
-import { PREFIX } from './store.js';
+import { PREFIX, forgetUnsaved } from './store.js';
 
 const INPUTS = 'in.';
 
@@ -13,11 +13,13 @@ export function followStorage(on) {
   window.addEventListener('storage', (e) => {
     if (e.storageArea !== localStorage) return;
     if (e.key === null) {
+      forgetUnsaved();
       for (const handler of Object.values(on)) handler();
       return;
     }
     if (!e.key.startsWith(PREFIX)) return;
     const name = e.key.slice(PREFIX.length);
+    forgetUnsaved(name);
     if (name.startsWith(INPUTS)) on.inputs?.(name.slice(INPUTS.length));
     else if (name !== 'inputs' && Object.hasOwn(on, name)) on[name]();
   });

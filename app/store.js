@@ -28,6 +28,12 @@ export const store = {
   },
 };
 
+/** Another page stored `key` (every key when `key` is undefined): what this page could not store of it is older now. */
+export function forgetUnsaved(key) {
+  if (key === undefined) unsaved.clear();
+  else unsaved.delete(key);
+}
+
 /** The stored entry when `fits` accepts it, else `def` (an entry of the wrong shape counts as absent). */
 export function stored(key, def, fits) {
   const v = store.get(key, def);

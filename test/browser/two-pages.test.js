@@ -12,8 +12,8 @@ const favCount = (page) => page.textContent('#nav .nv[data-go="fav"] .ct');
 const stored = async (page, key) => JSON.parse(await storedRaw(page, key));
 
 /** The app in a first page, and a second page of the same context (same storage) beside it. */
-async function twoPages() {
-  const app = await openApp(suite);
+async function twoPages(opts) {
+  const app = await openApp(suite, opts);
   const second = await app.context.newPage();
   const problems = [];
   second.on('pageerror', (e) => problems.push('page error: ' + e.message));
@@ -86,8 +86,18 @@ test('theme and explanations follow the other page without writing anything back
   await pages.close();
 });
 
+// Every write of the concrete calculator's inputs a page makes, as [L, W].
+function logInputWrites() {
+  window.__writes = [];
+  const set = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (key === 'kx.in.concrete-volume') window.__writes.push(value === 'null' ? null : [JSON.parse(value).L, JSON.parse(value).W]);
+    return set.call(this, key, value);
+  };
+}
+
 test('a calculator open in both pages shows the inputs and the reset of the other', async () => {
-  const pages = await twoPages();
+  const pages = await twoPages({ init: logInputWrites });
   const { one, two } = pages;
   await openCalc(one, 'concrete-volume');
   await openCalc(two, 'concrete-volume');
@@ -99,8 +109,28 @@ test('a calculator open in both pages shows the inputs and the reset of the othe
   await one.waitForFunction(() => document.getElementById('in_W').value === '2');
   assert.deepEqual([(await stored(one, 'in.concrete-volume')).L, (await stored(one, 'in.concrete-volume')).W], [7.5, 2]);
   assert.equal(await one.inputValue('#in_L'), '7.5', 'built again from what is stored');
+  // Taking away the first page's edited, focused field stored nothing old: it wrote its first cycle,
+  // its edit and, built again, the other page's values.
+  assert.deepEqual(await one.evaluate(() => window.__writes), [[4, 3], [7.5, 3], [7.5, 2]]);
   await two.click('#resetBtn');
   await one.waitForFunction(() => document.getElementById('in_L').value === '4' && document.getElementById('in_W').value === '3');
   assert.deepEqual([(await stored(one, 'in.concrete-volume')).L, (await stored(one, 'in.concrete-volume')).W], [4, 3]);
+  await pages.close();
+});
+
+test('what a page could not store gives way to what the other page stored since', async () => {
+  const pages = await twoPages();
+  const { one, two } = pages;
+  await openCalc(one, 'concrete-volume');
+  await openCalc(two, 'steel-beam');
+  // The first page's writes fail (a full disk): its favourite lives only in its memory.
+  await one.evaluate(() => { Storage.prototype.setItem = () => { throw new DOMException('penuh', 'QuotaExceededError'); }; });
+  await one.click('#favBtn');
+  assert.equal(await one.textContent('#favBtn'), '★ Favorit');
+  assert.equal(await storedRaw(one, 'favs'), null);
+  await two.click('#favBtn');
+  await one.waitForFunction(() => document.getElementById('favBtn').textContent === '☆ Favorit');
+  assert.equal(await favCount(one), '1', 'the stored list, with the other page\'s favourite');
+  assert.deepEqual(await stored(one, 'favs'), ['steel-beam']);
   await pages.close();
 });
