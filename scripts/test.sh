@@ -9,7 +9,7 @@ bash scripts/deps.sh
 bash scripts/build.sh
 
 echo "== core, illustration kit and calculators"
-node --test test/core test/svg test/calcs test/fuzz
+node --test test/core test/app test/svg test/calcs test/fuzz
 
 echo "== shell"
 ctest --test-dir build --output-on-failure
