@@ -52,6 +52,7 @@ configure_file(shell/brevanta.rc.in brevanta.rc @ONLY)
 add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
 target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
+target_link_options(brevanta PRIVATE -s)  # no symbols in the shipped program
 
 # ---------------------------------------------------------------- tests
 option(BREVANTA_TESTS "Build the shell's tests" ON)
@@ -76,4 +77,11 @@ if(BREVANTA_TESTS)
     BREVANTA_FIXTURE_ROOT="${CMAKE_SOURCE_DIR}/test/shell/fixtures")
   target_link_libraries(shell_tests PRIVATE brevanta_interface GTest::gtest_main)
   gtest_discover_tests(shell_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+
+  # The real executable under Wine without a WebView2 Runtime: the failure message, then exit 1.
+  add_executable(read_message_box test/windows/read_message_box.cpp)
+  target_link_options(read_message_box PRIVATE -municode)
+  add_test(NAME StartWithoutRuntime.ShowsTheFailureAndExits
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/start_without_runtime.sh"
+      $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box>)
 endif()
