@@ -78,6 +78,20 @@ if(BREVANTA_TESTS)
   target_link_libraries(shell_tests PRIVATE brevanta_interface GTest::gtest_main)
   gtest_discover_tests(shell_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 
+  # The Windows-only logic, under Wine.
+  add_executable(instance_probe test/windows/instance_probe.cpp)
+  target_link_libraries(instance_probe PRIVATE brevanta_win)
+  target_link_options(instance_probe PRIVATE -municode)
+  add_executable(windows_tests
+    test/windows/webview2_abi_test.cpp
+    test/windows/webhost_win_test.cpp
+    test/windows/webview2_runtime_test.cpp
+    test/windows/instance_win_test.cpp
+    "${fixture_source}")
+  target_link_libraries(windows_tests PRIVATE brevanta_win GTest::gtest_main)
+  add_dependencies(windows_tests instance_probe)
+  gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+
   # The real executable under Wine without a WebView2 Runtime: the failure message, then exit 1.
   add_executable(read_message_box test/windows/read_message_box.cpp)
   target_link_options(read_message_box PRIVATE -municode)

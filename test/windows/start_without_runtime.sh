@@ -7,6 +7,7 @@
 set -u
 app="$1" reader="$2"
 wine="$(dirname "$0")/../../scripts/wine-run.sh"
+export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build-win/wine}"
 out="$(dirname "$app")/test-output/start-without-runtime"
 mkdir -p "$out"
 client='HKCU\Software\Microsoft\EdgeUpdate\Clients\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}'
@@ -56,5 +57,11 @@ expect_box no-keys "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime" "har
 expect_box keys-without-library "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime" "0x8007007E"
 "$wine" reg delete "$client" /f >/dev/null 2>&1
 "$wine" reg delete "$state" /f >/dev/null 2>&1
+
+# The web view's folder is made under the user's local application data, nothing beside the program.
+compgen -G "$WINEPREFIX/drive_c/users/*/AppData/Local/Brevanta" >/dev/null ||
+  fail data-folder "no Brevanta folder under %LOCALAPPDATA%"
+[[ -z "$(find "$(dirname "$app")" -maxdepth 1 -newer "$app" -name '*.WebView2' -o -maxdepth 1 -newer "$app" -name 'EBWebView')" ]] ||
+  fail data-folder "a web view folder beside the program"
 
 exit $((failures > 0))
