@@ -12,9 +12,19 @@ set(BREVANTA_EMBED "" CACHE FILEPATH "brevanta-embed built for the build machine
 set(BREVANTA_BROTLI_SOURCE "" CACHE PATH "Unpacked Brotli source tree")
 if(NOT EXISTS "${BREVANTA_EMBED}")
   message(FATAL_ERROR "BREVANTA_EMBED must name the host's brevanta-embed (scripts/build-windows.sh builds it)")
+
+  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
+  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
+      $<TARGET_FILE:read_message_box>)
 endif()
 if(NOT EXISTS "${BREVANTA_BROTLI_SOURCE}/c/include/brotli/decode.h")
   message(FATAL_ERROR "BREVANTA_BROTLI_SOURCE must hold Brotli's c/ tree (scripts/build-windows.sh fetches it)")
+
+  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
+  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
+      $<TARGET_FILE:read_message_box>)
 endif()
 
 # Everything static: the executable needs no MinGW runtime DLLs beside it.
@@ -53,6 +63,18 @@ add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp "${CMAKE_CUR
 target_include_directories(brevanta PRIVATE shell)
 target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
 target_link_options(brevanta PRIVATE -s)  # no symbols in the shipped program
+
+# The per-user installer (NSIS).
+find_program(MAKENSIS makensis REQUIRED)
+set(installer "${CMAKE_BINARY_DIR}/brevanta-${PROJECT_VERSION}-setup.exe")
+add_custom_command(
+  OUTPUT "${installer}"
+  COMMAND "${MAKENSIS}" -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:brevanta>
+    -DICON=${CMAKE_SOURCE_DIR}/shell/brevanta.ico -DOUTFILE=${installer} ${CMAKE_SOURCE_DIR}/installer/brevanta.nsi
+  DEPENDS brevanta installer/brevanta.nsi shell/brevanta.ico
+  COMMENT "Building the installer"
+  VERBATIM)
+add_custom_target(installer ALL DEPENDS "${installer}")
 
 # ---------------------------------------------------------------- tests
 option(BREVANTA_TESTS "Build the shell's tests" ON)
@@ -98,4 +120,9 @@ if(BREVANTA_TESTS)
   add_test(NAME StartWithoutRuntime.ShowsTheFailureAndExits
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/start_without_runtime.sh"
       $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box>)
+
+  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
+  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
+      $<TARGET_FILE:read_message_box>)
 endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test layer:
 # calculator core, kit and catalogues (node), the shell (CTest + GoogleTest),
-# the interface in Chromium (playwright-core) and the real window under Xvfb.
+# the interface in Chromium (playwright-core), the real window under Xvfb, and the Windows build
+# (cross-built with MinGW-w64, tested under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -22,3 +23,6 @@ if compgen -G "test/window/*.test.js" >/dev/null; then
   echo "== real window under Xvfb"
   node --test --test-concurrency=1 test/window
 fi
+
+echo "== Windows build (MinGW-w64, under Wine)"
+bash scripts/build-windows.sh
