@@ -13,15 +13,17 @@ wine_tests() {
   export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   local log="$out/wine-logs"
   mkdir -p "$log"
-  # One server for the whole run (started first: later starts of it would fail), so each program
-  # starts without Wine's services starting again; ended with the run.
-  /usr/lib/wine/wineserver -p || true
-  trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
   # Wine's output goes to files: its persistent services inherit pipes and a reader would hang.
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     echo "build-windows: creating the Wine prefix"
+    rm -rf "$WINEPREFIX"
     timeout 300 /usr/lib/wine/wine64 wineboot -i >"$log/wineboot.txt" 2>&1
+    timeout 60 /usr/lib/wine/wineserver -w
   fi
+  # One server for the whole run, so each program starts without Wine's services starting again
+  # (a server started before the prefix exists makes every run set the prefix up anew).
+  /usr/lib/wine/wineserver -p || true
+  trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
   timeout 60 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >"$log/reg.txt" 2>&1
   ctest --test-dir "$out" --output-on-failure --timeout 300

@@ -86,7 +86,7 @@ struct MainWindow {
     ComPtr<wv2::ICoreWebView2Environment> environment{};
     ComPtr<wv2::ICoreWebView2Controller> controller{};
     ComPtr<wv2::ICoreWebView2> view{};
-    std::wstring failure{};  // why the web view could not be had, if it could not
+    std::wstring failure{};  // why the web view could not be had, if it could not (always the runtime's doing)
 
     // Gives up the window: the loop ends and run() reports `reason`.
     void fail(std::wstring reason) {
@@ -298,12 +298,12 @@ void run(const AppConfig& config, FileTable files) {
     // The runtime is looked for before any window shows, so a missing one costs the user one message
     // and no empty window.
     if (!win::installed_runtime_version())
-        throw StartError(win::utf8(win::runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND))));
+        throw win::RuntimeUnavailable(win::utf8(win::runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND))));
     const auto environment_ready = wv2::EnvironmentCompleted::make(
         [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); });
 
     const HRESULT started = win::create_environment(main.data_folder, environment_ready.Get());
-    if (FAILED(started)) throw StartError(win::utf8(win::runtime_failure_reason(started)));
+    if (FAILED(started)) throw win::RuntimeUnavailable(win::utf8(win::runtime_failure_reason(started)));
     open_window(main, names.window_class);
     if (main.environment) main.make_view();  // the runtime answered at once
 
@@ -313,12 +313,12 @@ void run(const AppConfig& config, FileTable files) {
         DispatchMessageW(&message);
     }
     main.environment.Reset();
-    if (!main.failure.empty()) throw StartError(win::utf8(main.failure));
+    if (!main.failure.empty()) throw win::RuntimeUnavailable(win::utf8(main.failure));
 }
 
 // The one message the user sees when the application cannot start; never a crash dialog.
-void show_failure(const char* reason) {
-    const std::wstring text = win::failure_message(win::utf16(reason));
+void show_failure(const char* reason, bool runtime_unavailable) {
+    const std::wstring text = win::failure_message(win::utf16(reason), runtime_unavailable);
     MessageBoxW(nullptr, text.c_str(), L"Brevanta", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
@@ -329,7 +329,7 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     try {
         run(config, files);
     } catch (const std::exception& e) {
-        show_failure(e.what());
+        show_failure(e.what(), dynamic_cast<const win::RuntimeUnavailable*>(&e) != nullptr);
         throw StartError(e.what());
     }
 }

@@ -93,9 +93,10 @@ std::wstring runtime_failure_reason(HRESULT result) {
     return L"Tampilan web WebView2 tidak dapat dibuat (kode " + std::wstring(code) + L").";
 }
 
-std::wstring failure_message(std::wstring_view reason) {
-    return utf16(kFailureMessage) + L"\n\n" + std::wstring(reason) +
-           L"\n\nMicrosoft Edge WebView2 Runtime harus terpasang agar Brevanta dapat berjalan. Pasang WebView2 "
+std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable) {
+    const std::wstring text = utf16(kFailureMessage) + L"\n\n" + std::wstring(reason);
+    if (!runtime_unavailable) return text;
+    return text + L"\n\nMicrosoft Edge WebView2 Runtime harus terpasang agar Brevanta dapat berjalan. Pasang WebView2 "
            L"Runtime dari Microsoft, lalu jalankan Brevanta lagi.";
 }
 

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "platform.h"
 #include "webview2.h"
 
 namespace brevanta::win {
@@ -38,9 +39,14 @@ std::optional<std::wstring> installed_runtime_library();
 HRESULT create_environment(const std::wstring& user_data_folder,
                            wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* handler);
 
-// The text of the message box shown when the application cannot start: the failure, its reason and
-// what the user must do.
-std::wstring failure_message(std::wstring_view reason);
+// The web view could not be had: the runtime is missing, cannot be loaded or would not start.
+struct RuntimeUnavailable : StartError {
+    using StartError::StartError;
+};
+
+// The text of the message box shown when the application cannot start: the failure and its reason,
+// and, when the web view could not be had, that the WebView2 Runtime must be installed.
+std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable);
 
 // Why the web view could not be had, in the user's words, for an HRESULT of its creation.
 std::wstring runtime_failure_reason(HRESULT result);

@@ -91,7 +91,7 @@ TEST_F(RuntimeKeys, CreationFailsAtOnceWithoutTheRuntime) {
 }
 
 TEST(FailureMessage, NamesTheFailureTheReasonAndTheRuntime) {
-    const std::wstring text = failure_message(runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)));
+    const std::wstring text = failure_message(runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)), true);
     EXPECT_EQ(text.find(L"gagal menjalankan aplikasi Brevanta\n\n"), 0u);
     EXPECT_NE(text.find(L"WebView2 Runtime tidak ditemukan"), std::wstring::npos);
     EXPECT_NE(text.find(L"0x80070002"), std::wstring::npos);
@@ -99,6 +99,11 @@ TEST(FailureMessage, NamesTheFailureTheReasonAndTheRuntime) {
     EXPECT_NE(runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND)).find(L"tidak dapat dimuat (kode 0x8007007E)"),
               std::wstring::npos);
     EXPECT_NE(runtime_failure_reason(E_ACCESSDENIED).find(L"0x80070005"), std::wstring::npos);
+}
+
+TEST(FailureMessage, OtherFailuresDoNotBlameTheRuntime) {
+    EXPECT_EQ(failure_message(L"Brevanta yang sudah berjalan tidak menjawab", false),
+              L"gagal menjalankan aplikasi Brevanta\n\nBrevanta yang sudah berjalan tidak menjawab");
 }
 
 }  // namespace
