@@ -10,6 +10,9 @@ APT_PACKAGES=(
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
   chromium
+  # the Debian package: icons rendered at build time, dependencies worked out from the executable
+  # (dpkg-shlibdeps, which CPack calls after sorting files with `file`), and its validators
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
 )

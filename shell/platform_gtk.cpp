@@ -256,10 +256,19 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     g_set_application_name(text(config.product).c_str());
     skip_gpu_setup();
     if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
+    // Both halves of WM_CLASS (and the Wayland app id, from the program name) read as the
+    // application id, which names the desktop entry: the desktop then pairs the window with its
+    // menu entry and icon. Set after GTK's start, which replaces the class with a capitalised name.
+    gdk_set_program_class(text(config.app_id).c_str());
 
     const std::string data = app_folder(g_get_user_data_dir(), config);
     Instance instance = Instance::claim(instance_name(config.app_id, real_folder(data)), kHandOverPatience);
-    if (!instance.owner()) return;  // the process that owns the storage opened the window
+    if (!instance.owner()) {
+        // The process that owns the storage opened the window; this start shows none of its own,
+        // so it ends the desktop's launch feedback itself instead of leaving it to time out.
+        gdk_notify_startup_complete();
+        return;
+    }
 
     App app{config, files, options};
     g_autoptr(WebKitWebContext) context = new_context(app, data);
