@@ -59,7 +59,8 @@ add_library(brevanta_win STATIC shell/webhost_win.cpp shell/webview2_runtime.cpp
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
 
 configure_file(shell/brevanta.rc.in brevanta.rc @ONLY)
-add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
+add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp shell/reload_guard.cpp
+  "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
 target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
 target_link_options(brevanta PRIVATE -s)  # no symbols in the shipped program

@@ -12,6 +12,7 @@
 
 #include "instance_win.h"
 #include "platform.h"
+#include "reload_guard.h"
 #include "webhost_win.h"
 #include "webview2.h"
 #include "webview2_handler.h"
@@ -24,6 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 using Microsoft::WRL::ComPtr;
 
+// A page whose renderer dies is loaded again, up to three times a minute.
+constexpr int kReloadLimit = 3;
+constexpr auto kReloadSpan = 60s;
 // How long a start waits for the running window to answer.
 constexpr auto kHandOverPatience = 10s;
 constexpr int kIconResource = 32512;
@@ -86,13 +90,16 @@ struct MainWindow {
     ComPtr<wv2::ICoreWebView2Environment> environment{};
     ComPtr<wv2::ICoreWebView2Controller> controller{};
     ComPtr<wv2::ICoreWebView2> view{};
-    std::wstring failure{};  // why the web view could not be had, if it could not (always the runtime's doing)
+    std::wstring failure{};  // why the window was given up, if it was
+    bool runtime_failure = true;  // ...and whether the web view could not be had at all
+    ReloadGuard reloads{kReloadLimit, kReloadSpan};
 
     // Gives up the window: the loop ends and run() reports `reason`.
+    // Closed through the message loop, never from inside one of the web view's own callbacks.
     void fail(std::wstring reason) {
         if (failure.empty()) failure = std::move(reason);
         if (window)
-            DestroyWindow(window);
+            PostMessageW(window, WM_CLOSE, 0, 0);
         else
             PostQuitMessage(0);
     }
@@ -125,6 +132,21 @@ struct MainWindow {
         if (FAILED(args->get_Uri(&raw))) return args->put_Cancel(TRUE);
         const TaskString uri(raw);
         if (!win::allow_navigation(web, uri.get())) args->put_Cancel(TRUE);
+        return S_OK;
+    }
+
+    // A renderer that died (crashed, killed, out of memory) leaves the view blank: load the page
+    // again, unless it keeps dying. Without its browser process the view is gone for good.
+    HRESULT recover(wv2::ICoreWebView2ProcessFailedEventArgs* args) {
+        wv2::ProcessFailedKind kind;
+        if (FAILED(args->get_ProcessFailedKind(&kind))) return S_OK;
+        if (kind == wv2::kBrowserProcessExited) {
+            fail(L"WebView2 berhenti bekerja.");
+        } else if (kind == wv2::kRenderProcessExited) {
+            if (reloads.allow(ReloadGuard::Clock::now())) return view->Reload();
+            runtime_failure = false;
+            fail(L"Halaman berhenti berulang kali.");
+        }
         return S_OK;
     }
 
@@ -164,6 +186,9 @@ struct MainWindow {
         // No second window: the request is marked handled and nothing opens.
         view->add_NewWindowRequested(
             wv2::NewWindowRequested::make([](auto*, auto* args) { return args->put_Handled(TRUE); }).Get(), &token);
+
+        view->add_ProcessFailed(wv2::ProcessFailed::make([this](auto*, auto* args) { return recover(args); }).Get(),
+                                &token);
 
         fit_view();
         controller->put_IsVisible(TRUE);
@@ -313,7 +338,9 @@ void run(const AppConfig& config, FileTable files) {
         DispatchMessageW(&message);
     }
     main.environment.Reset();
-    if (!main.failure.empty()) throw win::RuntimeUnavailable(win::utf8(main.failure));
+    if (main.failure.empty()) return;
+    if (main.runtime_failure) throw win::RuntimeUnavailable(win::utf8(main.failure));
+    throw StartError(win::utf8(main.failure));
 }
 
 // The one message the user sees when the application cannot start; never a crash dialog.

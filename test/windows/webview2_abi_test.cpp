@@ -49,6 +49,8 @@ TEST(WebView2Slots, WebView) {
     EXPECT_EQ(slot(&ICoreWebView2::Navigate), nth(3));
     EXPECT_EQ(slot(&ICoreWebView2::add_NavigationStarting), nth(5));
     EXPECT_EQ(slot(&ICoreWebView2::add_FrameNavigationStarting), nth(15));
+    EXPECT_EQ(slot(&ICoreWebView2::add_ProcessFailed), nth(23));
+    EXPECT_EQ(slot(&ICoreWebView2::Reload), nth(29));
     EXPECT_EQ(slot(&ICoreWebView2::add_NewWindowRequested), nth(42));
     EXPECT_EQ(slot(&ICoreWebView2::add_WebResourceRequested), nth(53));
     EXPECT_EQ(slot(&ICoreWebView2::AddWebResourceRequestedFilter), nth(55));
@@ -70,6 +72,7 @@ TEST(WebView2Slots, EventArguments) {
     EXPECT_EQ(slot(&ICoreWebView2NavigationStartingEventArgs::get_Uri), nth(1));
     EXPECT_EQ(slot(&ICoreWebView2NavigationStartingEventArgs::put_Cancel), nth(6));
     EXPECT_EQ(slot(&ICoreWebView2NewWindowRequestedEventArgs::put_Handled), nth(4));
+    EXPECT_EQ(slot(&ICoreWebView2ProcessFailedEventArgs::get_ProcessFailedKind), nth(1));
 }
 
 // The runtime calls the handlers the shell implements: Invoke right after IUnknown.
@@ -79,6 +82,7 @@ TEST(WebView2Slots, HandlersInvoke) {
     EXPECT_EQ(slot(&ICoreWebView2WebResourceRequestedEventHandler::Invoke), nth(1));
     EXPECT_EQ(slot(&ICoreWebView2NavigationStartingEventHandler::Invoke), nth(1));
     EXPECT_EQ(slot(&ICoreWebView2NewWindowRequestedEventHandler::Invoke), nth(1));
+    EXPECT_EQ(slot(&ICoreWebView2ProcessFailedEventHandler::Invoke), nth(1));
 }
 
 }  // namespace
