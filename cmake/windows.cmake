@@ -110,9 +110,10 @@ if(BREVANTA_TESTS)
     test/windows/webhost_win_test.cpp
     test/windows/webview2_runtime_test.cpp
     test/windows/instance_win_test.cpp
+    test/windows/resources_test.cpp
     "${fixture_source}")
-  target_link_libraries(windows_tests PRIVATE brevanta_win GTest::gtest_main)
-  add_dependencies(windows_tests instance_probe)
+  target_link_libraries(windows_tests PRIVATE brevanta_win version GTest::gtest_main)
+  add_dependencies(windows_tests instance_probe brevanta)
   gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 
   # The real executable under Wine without a WebView2 Runtime: the failure message, then exit 1.
