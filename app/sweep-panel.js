@@ -9,6 +9,7 @@ import {
   rowColumns, checkColumns, rowAt, checkAt, allPass, MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
 } from './sweep.js';
 import { lineChart } from './chart.js';
+import { readNumber, numberText } from './number-text.js';
 
 const $ = (id) => document.getElementById(id);
 // Range ends beyond a million million only make points that overflow or do not differ.
@@ -48,7 +49,7 @@ const optionList = (pairs, cur) => pairs.map(([value, text]) =>
   `<option value="${esc(value)}"${value === cur ? ' selected' : ''}>${esc(text)}</option>`).join('');
 const inputName = (i) => (i.unit ? `${i.label} (${i.unit})` : i.label);
 const field = (label, html, cls = '') => `<label class="sf${cls}"><span>${esc(label)}</span>${html}</label>`;
-const box = (key, value) => `<input data-sw="${key}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false" value="${esc(String(value))}">`;
+const box = (key, value) => `<input data-sw="${key}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false" value="${esc(numberText(value))}">`;
 
 /** The panel's frame, closed: built with the page. */
 export function sweepPanelHTML(def) {
@@ -252,8 +253,6 @@ export function sweepClick(act, el) {
   return false;
 }
 
-const readBox = (text) => parseFloat(String(text).replace(',', '.'));
-
 /** An edit in one of the panel's controls. */
 export function sweepInput(el) {
   const key = el.dataset.sw;
@@ -268,7 +267,7 @@ export function sweepInput(el) {
   if (key === 'row') {
     s.row = el.value;
   } else {
-    const n = readBox(el.value);
+    const n = readNumber(el.value).value;
     const whole = key === 'n' || key === 'n2';
     const ok = fin(n) && (!whole || (Number.isInteger(n) && n >= 2 && n <= (key === 'n' ? MAX_POINTS : MAX_GRID)));
     el.classList.toggle('err', !ok);
