@@ -64,15 +64,16 @@ async function installedVersion() {
   return code === 0 && out.startsWith('ii') ? out.split(' ').pop().trim() : null;
 }
 
-/** Files under `dir` whose bytes hold every one of `texts`, each in UTF-8 or UTF-16 (WebKit's storage keeps both). */
+/** Regular files (not the instance socket) under `dir` whose bytes hold every one of `texts`, each in UTF-8 or UTF-16 (WebKit's storage keeps both). */
 function filesHolding(dir, ...texts) {
   const holds = (bytes, text) => [Buffer.from(text, 'utf8'), Buffer.from(text, 'utf16le')].some((n) => bytes.includes(n));
   const found = [];
   const walk = (d) => {
     for (const name of readdirSync(d)) {
       const path = join(d, name);
-      if (statSync(path).isDirectory()) walk(path);
-      else if (texts.every((text) => holds(readFileSync(path), text))) found.push(path);
+      const kind = statSync(path);
+      if (kind.isDirectory()) walk(path);
+      else if (kind.isFile() && texts.every((text) => holds(readFileSync(path), text))) found.push(path);
     }
   };
   if (existsSync(dir)) walk(dir);
