@@ -3,6 +3,7 @@ import { fmt } from '../core/core.js';
 import { esc } from './html.js';
 import { store, isPlainObject } from './store.js';
 import { catById, isFav } from './state.js';
+import { perFrame } from './per-frame.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -90,6 +91,7 @@ function pageHTML(def, start) {
 
 /** Builds the page for `def` into `main` and runs the first cycle. */
 export function renderCalc(def, main) {
+  settleCycle(); // the page being left stores its last keys first
   main.innerHTML = pageHTML(def, startValues(def));
   update(def);
 }
@@ -195,6 +197,18 @@ export function update(def) {
   lastOut = { def, v, out };
 }
 
+// An edit only asks for a cycle; the next frame runs one with the page's latest values.
+const cycle = perFrame(update);
+
+/** Asks for a cycle of the open calculator `def` in the next frame (edits between frames share it). */
+export const requestCycle = (def) => cycle.request(def);
+
+/**
+ * Runs an asked-for cycle now. Everything that reads or replaces the page's state (copy, print,
+ * leaving the page, the window closing) calls this first, so it never sees a key not yet shown.
+ */
+export const settleCycle = () => cycle.flush();
+
 // ---------------------------------------------------------------- actions
 
 /** Forgets this calculator's inputs and builds the page again at its defaults. */
@@ -224,6 +238,7 @@ export function copyText({ def, v, out }) {
 }
 
 export async function copyResult() {
+  settleCycle();
   if (!lastOut) return;
   const btn = $('copyBtn');
   const say = (text) => { if (btn) btn.textContent = text; };

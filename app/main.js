@@ -5,7 +5,7 @@ import { store, stored, isIdList, isTheme, isBool } from './store.js';
 import { state, RECENT_MAX, calcById, catById } from './state.js';
 import { searchCalcs } from './search.js';
 import { navHTML, homeHTML, listPage } from './views.js';
-import { renderCalc, update, resetCalc, copyResult, favLabel } from './calc-page.js';
+import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel } from './calc-page.js';
 
 const $ = (id) => document.getElementById(id);
 const main = $('main');
@@ -23,6 +23,7 @@ function drawNav() {
 }
 
 function render() {
+  settleCycle(); // the calculator page being left stores its last keys first
   // Scrolled before anything changes, while the page is still laid out: afterwards, scrolling
   // would have the page laid out once more first.
   main.scrollTop = 0;
@@ -116,7 +117,10 @@ const ACTIONS = {
   helpBtn: () => applyHelp(document.body.classList.contains('nohelp')),
   resetBtn: () => { const def = openDef(); if (def) resetCalc(def, main); },
   copyBtn: () => copyResult(),
-  printBtn: () => window.print(),
+  printBtn: () => {
+    settleCycle();
+    window.print();
+  },
 };
 
 function onClick(e) {
@@ -138,7 +142,7 @@ function onInput(e) {
     return;
   }
   const def = openDef();
-  if (def && e.target.closest?.('.fld')) update(def);
+  if (def && e.target.closest?.('.fld')) requestCycle(def);
 }
 
 function onKey(e) {
@@ -163,6 +167,10 @@ function start() {
   document.addEventListener('input', onInput);
   document.addEventListener('change', onInput);
   document.addEventListener('keydown', onKey);
+  // The engine's own print command, hiding and closing the window show or store the last keys too.
+  window.addEventListener('beforeprint', settleCycle);
+  window.addEventListener('pagehide', settleCycle);
+  document.addEventListener('visibilitychange', settleCycle);
   render();
   document.documentElement.dataset.ready = '1';
   performance.mark('brevanta-ready');
