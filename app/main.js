@@ -5,6 +5,7 @@ import { store, stored, isIdList, isTheme, isBool } from './store.js';
 import { state, RECENT_MAX, calcById, catById } from './state.js';
 import { searchCalcs } from './search.js';
 import { navHTML, homeHTML, listPage } from './views.js';
+import { perFrame } from './per-frame.js';
 import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel } from './calc-page.js';
 
 const $ = (id) => document.getElementById(id);
@@ -55,12 +56,14 @@ function viewHTML(route) {
 }
 
 function go(key) {
+  search.flush();
   searchBox.value = '';
   state.route = key === 'home' || key === 'fav' ? { view: key } : { view: 'cat', cat: key };
   render();
 }
 
 function open(id) {
+  search.flush();
   state.route = { view: 'calc', id };
   state.recent = [id, ...state.recent.filter((r) => r !== id)].slice(0, RECENT_MAX);
   store.set('recent', state.recent);
@@ -68,6 +71,7 @@ function open(id) {
 }
 
 function toggleFav(id) {
+  search.flush();
   const { favs } = state;
   state.favs = favs.includes(id) ? favs.filter((x) => x !== id) : [...favs, id];
   store.set('favs', state.favs);
@@ -94,6 +98,9 @@ function onSearch() {
   state.route = { view: 'search', q };
   render();
 }
+
+// Letters typed between two frames share one search, run in the next frame on the box's text.
+const search = perFrame(onSearch);
 
 // ---------------------------------------------------------------- preferences
 
@@ -138,7 +145,7 @@ function onClick(e) {
 
 function onInput(e) {
   if (e.target === searchBox) {
-    if (e.type === 'input') onSearch();
+    if (e.type === 'input') search.request();
     return;
   }
   const def = openDef();

@@ -84,11 +84,14 @@ export async function openApp(suite, { storage, colorScheme = 'light', viewport,
   };
 }
 
-/** Resolves after the page's next frame (at most 500 ms): what an edit asked for is then shown. */
-export const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => {
-  requestAnimationFrame(() => setTimeout(resolve));
-  setTimeout(resolve, 500);
-})).catch(() => {});
+/**
+ * Resolves after the page's next frame, or after 500 ms (a page under a paused fake clock has no
+ * frames): what an edit asked for is then shown.
+ */
+export const nextFrame = (page) => Promise.race([
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))).catch(() => {}),
+  new Promise((resolve) => setTimeout(resolve, 500)),
+]);
 
 // The page's own keyboard, whose keys return at once (no frame awaited): for bursts of keys.
 const rawKeys = new WeakMap();

@@ -179,3 +179,32 @@ test('a page that gets no frames still follows every edit', async () => {
   await page.waitForFunction(() => document.querySelector('#res .ri.main b').textContent === '8', null, { timeout: 2000 });
   await app.close();
 });
+
+test('letters typed into the search box between two frames share one search, of the last text', async () => {
+  const app = await openApp(suite);
+  const { page } = app;
+  const during = await page.evaluate(() => {
+    const q = document.getElementById('q');
+    for (const text of ['b', 'be', 'bet', 'beto', 'beton']) {
+      q.value = text;
+      q.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    return document.querySelector('#main h1')?.textContent ?? '';
+  });
+  assert.doesNotMatch(during, /Hasil pencarian/, 'a letter only marks the page for the next frame');
+  await nextFrame(page);
+  assert.equal(await page.textContent('#main h1'), 'Hasil pencarian “beton”');
+  // A card clicked before that frame opens its calculator; the search does not come after it.
+  const id = await page.evaluate(() => {
+    const q = document.getElementById('q');
+    q.value = 'bata';
+    q.dispatchEvent(new Event('input', { bubbles: true }));
+    const card = document.querySelector('.card[data-calc]');
+    card.click();
+    return card.dataset.calc;
+  });
+  await nextFrame(page);
+  assert.equal(await page.evaluate(() => document.querySelector('#main h1').textContent),
+    await page.evaluate(async (id) => (await import('./core/core.js')).CALCS.find((c) => c.id === id).name, id));
+  await app.close();
+});
