@@ -13,6 +13,7 @@
 import { startSuite, openApp, openCalc } from '../test/browser/app.js';
 import { registry, randomSets } from './cycle-node.mjs';
 import { guarded, stopOnSignals } from './cleanup.mjs';
+import { syntheticKeys, KEYS_PER_CALC as SYNTHETIC_KEYS } from './cycle-synthetic.mjs';
 
 const KEYS_PER_CALC = 30;
 // Keys typed first and not counted, so that the interface's own code is compiled as it is after
@@ -155,14 +156,31 @@ export async function measureSearch(suite) {
   return out;
 }
 
-/** Both, in one browser that is stopped however they end. */
+/** The synthetic cycle (cycle-synthetic.mjs) over every calculator: [{ id, input: [ms…] }]. */
+export async function measureSyntheticCycle(suite, onProgress = () => {}) {
+  const defs = await registry();
+  const app = await openApp(suite);
+  const rows = [];
+  for (const def of defs) {
+    await openCalc(app.page, def.id);
+    const sets = randomSets(def).slice(0, SYNTHETIC_KEYS)
+      .map((set) => Object.fromEntries(Object.entries(set).map(([k, x]) => [k, String(x)])));
+    rows.push({ id: def.id, input: await app.page.evaluate(syntheticKeys, sets) });
+    onProgress(rows.length, defs.length, def.id);
+  }
+  await app.close();
+  return rows;
+}
+
+/** All three, in one browser that is stopped however they end. */
 export async function measureInterface(onProgress = () => {}) {
   const suite = await startSuite();
   return guarded(() => suite.stop(), async () => {
     try {
       const calculators = await measureBrowserCycle(suite, onProgress);
       const search = await measureSearch(suite);
-      return { calculators, search };
+      const synthetic = await measureSyntheticCycle(suite, (n, all, id) => onProgress(n, all, `synthetic ${id}`));
+      return { calculators, search, synthetic };
     } finally {
       await suite.stop();
     }

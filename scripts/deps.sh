@@ -12,6 +12,8 @@ APT_PACKAGES=(
   chromium
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
+  # the families the window's own font configuration (shell/fonts.conf) names
+  fonts-dejavu-core
 )
 
 missing=()

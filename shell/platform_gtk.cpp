@@ -14,6 +14,7 @@
 #include "icon_gtk.h"
 #include "instance_gio.h"
 #include "keys_gtk.h"
+#include "lean_gtk.h"
 #include "platform.h"
 #include "reload_guard.h"
 
@@ -182,6 +183,7 @@ WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOpt
     // The pages are plain documents: painting them without the GPU looks the same, costs about
     // 120 MB less and avoids the blank windows some graphics drivers give composited views.
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    keep_unused_off(settings);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                               "is-controlled-by-automation", options.automation, nullptr));
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &shell.app);
@@ -255,6 +257,7 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     g_set_prgname(text(config.app_id).c_str());
     g_set_application_name(text(config.product).c_str());
     skip_gpu_setup();
+    use_app_fonts();
     if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
 
     const std::string data = app_folder(g_get_user_data_dir(), config);
