@@ -1,5 +1,6 @@
 // The calculator page: fields, the evaluation cycle, reset, copy and print.
 import { fmt } from '../core/core.js';
+import { settle } from '../svg/place.js';
 import { esc } from './html.js';
 import { store, isPlainObject } from './store.js';
 import { catById, isFav } from './state.js';
@@ -173,9 +174,10 @@ const checkHTML = (c) =>
 const shown = new WeakMap();
 function show(id, html) {
   const el = $(id);
-  if (shown.get(el) === html) return;
+  if (shown.get(el) === html) return false;
   el.innerHTML = html;
   shown.set(el, html);
+  return true;
 }
 
 /** One evaluation cycle: read, show or hide, store, calculate, draw, display. */
@@ -189,7 +191,7 @@ export function update(def) {
   }
   store.set('in.' + def.id, v);
   const out = outcome(def, v);
-  show('ill', drawing(def, v, out));
+  if (show('ill', drawing(def, v, out))) settle($('ill').firstElementChild);
   show('res', out.res.map(rowHTML).join(''));
   show('checks', out.checks.map(checkHTML).join(''));
   show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));

@@ -1,6 +1,7 @@
 // Navigation, home page, list pages and cards: small templates over the registry and state.
 import { CATS, CALCS } from '../core/core.js';
 import { esc } from './html.js';
+import { glyphTile } from './contrast.js';
 import { state, MEP, groupOf, catById, calcById, countInCat, isFav } from './state.js';
 
 const GROUPS = [
@@ -9,8 +10,11 @@ const GROUPS = [
   ['arsitek', 'Arsitektur'],
 ];
 
-/** A category glyph, white on a rounded square of its colour. */
-const icon = (tag, glyph, color) => `<${tag} class="ic" style="background:${esc(color)}">${esc(glyph)}</${tag}>`;
+/** A category glyph on a rounded square of its colour, in white or dark, whichever reads. */
+function icon(tag, glyph, color) {
+  const { bg, ink } = glyphTile(color);
+  return `<${tag} class="ic" style="background:${esc(bg)};color:${esc(ink)}">${esc(glyph)}</${tag}>`;
+}
 
 function navButton(key, glyph, color, name, count) {
   const { route } = state;
@@ -32,7 +36,7 @@ export function cardHTML(calc, withCat) {
   const cat = withCat ? catById(calc.cat) : null;
   return `<div class="card" data-calc="${esc(calc.id)}">`
     + `<button class="star${fav ? ' on' : ''}" data-fav="${esc(calc.id)}" title="Favorit">${fav ? '★' : '☆'}</button>`
-    + (cat ? `<div class="cl" style="color:${esc(cat.color)}">${esc(cat.icon)} ${esc(cat.name)}</div>` : '')
+    + (cat ? `<div class="cl" style="--cat:${esc(cat.color)}">${esc(cat.icon)} ${esc(cat.name)}</div>` : '')
     + `<b>${esc(calc.name)}</b><p>${esc(calc.desc)}</p>`
     + `<div class="chips">${(calc.std || []).slice(0, 3).map((s) => `<span class="chip">${esc(s)}</span>`).join('')}</div>`
     + '</div>';

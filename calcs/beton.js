@@ -99,7 +99,7 @@ C({
       return SV.wrap(320, 230,
         SV.box3d(cx, 70, Lp, Wp, Tp, 'solid') +
         SV.dim(...P(0, Wp + 12, 0), ...P(Lp, Wp + 12, 0), `L = ${f(v.L)} m`, 12) +
-        SV.dim(...P(Lp + 12, 0, 0), ...P(Lp + 12, Wp, 0), `W = ${f(v.W)} m`, 12) +
+        SV.dim(...P(Lp + 12, 0, 0), ...P(Lp + 12, Wp, 0), `W = ${f(v.W)} m`, -12) +
         SV.dim(fx - 12, fy, tx - 12, ty, `T = ${f(v.T)} m`, -10));
     }
     const sc = SV.fit(2 * v.D, v.H, 120, 170);

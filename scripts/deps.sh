@@ -6,10 +6,17 @@ cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
+  # import: the whole screen, where WebKitGTK's open drop-down list stands outside the page
+  imagemagick
+  # a small window manager, for the window tests of minimising and focus
+  jwm
   chromium
+  # the Debian package: icons rendered at build time, dependencies worked out from the executable
+  # (dpkg-shlibdeps, which CPack calls after sorting files with `file`), and its validators
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
   # the families the window's own font configuration (shell/fonts.conf) names

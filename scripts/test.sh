@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test layer:
 # calculator core, kit and catalogues (node), the shell (CTest + GoogleTest),
-# the interface in Chromium (playwright-core) and the real window under Xvfb.
+# the interface in Chromium (playwright-core), the real window under Xvfb and the Debian package
+# (built, validated, installed, upgraded and removed again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -22,3 +23,7 @@ if compgen -G "test/window/*.test.js" >/dev/null; then
   echo "== real window under Xvfb"
   node --test --test-concurrency=1 test/window
 fi
+
+echo "== Debian package"
+bash scripts/package.sh
+node --test --test-concurrency=1 test/package

@@ -1,33 +1,33 @@
 // One process owns the per-user storage folder. WebKit cannot share local storage between two
 // processes: writes made in the second are dropped, and can take the first one's with them. So a
-// later start asks the owning process to open its window and ends, and every window works on the
-// one storage.
+// later start asks the owning process to bring its window to the front and ends: one window works
+// on the one storage.
+//
+// The two meet at a socket inside the storage folder itself. Only its user can create anything
+// there (see make_private_folder), the same folder always gives the same socket however it is
+// reached, and both sides check the other's user id besides.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace brevanta {
 
-// The name the owner of `data_folder` is found by: an abstract socket name, so nothing is left on
-// disk and a crashed owner frees it at once. The same folder always gives the same name.
-std::string instance_name(std::string_view app_id, std::string_view data_folder);
-
 class Instance {
 public:
-    // Takes `name`, or has its owner open a window (then owner() is false). While the name is held
-    // by a process that does not answer (it is starting or ending), tries again until `patience`
-    // has passed, then throws StartError.
-    static Instance claim(const std::string& name, std::chrono::milliseconds patience);
+    // Takes the socket in `folder` (a private folder of this user), or has the process that holds
+    // it present its window (then owner() is false). An owner that does not answer within
+    // `patience` (it hangs, or it ended and left its socket behind) is replaced: this start becomes
+    // the owner. Throws StartError when the socket cannot be made.
+    static Instance claim(const std::string& folder, std::chrono::milliseconds patience);
 
     bool owner() const { return static_cast<bool>(server_); }
 
-    // Owner only: from now on every later start of the same user calls `open_window` on the main
-    // loop (requests that came meanwhile wait for it).
-    void serve(std::function<void()> open_window);
+    // Owner only: from now on every later start of the same user calls `present` on the main loop
+    // (requests that came meanwhile wait for it).
+    void serve(std::function<void()> present);
 
 private:
     struct Server;

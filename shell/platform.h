@@ -19,10 +19,10 @@ struct StartError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Opens the main window on the start page of `files` and runs the event loop until the last window
-// is closed. When another process already owns this user's storage, that process opens the window
-// instead and this returns at once. Toolkit options are taken out of argc/argv. Throws StartError
-// on failure.
+// Opens the main window on the start page of `files` and runs the event loop until the window is
+// closed. When another process already owns this user's storage, that process brings its window
+// to the front instead and this returns at once. Toolkit options are taken out of argc/argv.
+// Throws StartError on failure.
 void run_main_window(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
                      char**& argv);
 

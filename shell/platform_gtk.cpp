@@ -1,22 +1,29 @@
 // GTK 3 + WebKitGTK backend of the window seam.
 
-#include <stdlib.h>
-
-#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <webkit2/webkit2.h>
 
 #include "icon_gtk.h"
 #include "instance_gio.h"
 #include "keys_gtk.h"
 #include "lean_gtk.h"
+#include "notice_gtk.h"
 #include "platform.h"
+#include "private_folder.h"
 #include "reload_guard.h"
+#include "storage_guard.h"
+#include "storage_sqlite.h"
 
 namespace brevanta {
 
@@ -27,7 +34,7 @@ using namespace std::chrono_literals;
 // A page whose web process dies is loaded again, up to three times a minute.
 constexpr int kReloadLimit = 3;
 constexpr auto kReloadSpan = 60s;
-// How long a start waits for the process that owns the storage to open its window.
+// How long a start waits for the process that owns the storage to bring its window forward.
 constexpr auto kHandOverPatience = 10s;
 
 struct Shell;
@@ -38,8 +45,9 @@ struct App {
     FileTable files;
     LaunchOptions options;
     WebKitWebContext* context = nullptr;
-    std::vector<Shell*> shells{};  // the open windows, oldest first; the loop ends with the last
+    Shell* shell = nullptr;  // the one window; the loop ends with it
     std::string failure{};         // why a window had to be given up, if one had
+    std::string_view notice{};     // told to the user in the first window, once
 };
 
 // One window and its view; freed when GTK destroys the window.
@@ -119,10 +127,10 @@ gboolean block_zoom_scroll(GtkWidget*, GdkEventScroll* event, gpointer) {
     return (event->state & GDK_CONTROL_MASK) != 0;
 }
 
-// A WebDriver session drives the newest window.
+// A WebDriver session drives the window.
 WebKitWebView* view_for_automation(WebKitAutomationSession*, gpointer data) {
-    const auto& shells = static_cast<App*>(data)->shells;
-    return shells.empty() ? nullptr : shells.back()->view;
+    const Shell* shell = static_cast<App*>(data)->shell;
+    return shell ? shell->view : nullptr;
 }
 
 void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
@@ -139,8 +147,10 @@ void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpoin
 WebKitWebContext* new_context(App& app, const std::string& data) {
     const AppConfig& config = app.config;
     const std::string cache = app_folder(g_get_user_cache_dir(), config);
-    g_autoptr(WebKitWebsiteDataManager) manager = webkit_website_data_manager_new(
-        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+    g_autoptr(WebKitWebsiteDataManager) manager =
+        data.empty() ? webkit_website_data_manager_new_ephemeral()
+                     : webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory",
+                                                       cache.c_str(), nullptr);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
@@ -210,29 +220,47 @@ GtkWidget* new_window(const AppConfig& config) {
     return widget;
 }
 
-// The loop ends when the last window closes.
+// The loop ends when the window closes.
 void forget_window(GtkWidget*, gpointer data) {
     auto* shell = static_cast<Shell*>(data);
     g_signal_handlers_disconnect_by_data(shell->view, shell);  // the view may outlive the window
-    auto& shells = shell->app.shells;
-    shells.erase(std::remove(shells.begin(), shells.end(), shell), shells.end());
+    shell->app.shell = nullptr;
     delete shell;
-    if (shells.empty()) gtk_main_quit();
+    gtk_main_quit();
 }
 
 void open_window(App& app) {
     auto* shell = new Shell{app};
-    app.shells.push_back(shell);
+    app.shell = shell;
     shell->window = new_window(app.config);
     shell->view = new_view(*shell, app.context, app.options);
     g_signal_connect_swapped(shell->view, "close", G_CALLBACK(gtk_widget_destroy), shell->window);
     g_signal_connect(shell->window, "destroy", G_CALLBACK(forget_window), shell);
-    gtk_container_add(GTK_CONTAINER(shell->window), GTK_WIDGET(shell->view));
+    GtkWidget* content = with_notice(GTK_WIDGET(shell->view), std::exchange(app.notice, {}));
+    gtk_container_add(GTK_CONTAINER(shell->window), content);
 
     webkit_web_view_load_uri(shell->view, start_url(app.config).c_str());
     gtk_widget_show_all(shell->window);
     gtk_widget_grab_focus(GTK_WIDGET(shell->view));
     gtk_window_present(GTK_WINDOW(shell->window));
+}
+
+// The time of the request that brings the window forward: now, as the X server counts it, so a
+// window manager that guards the focus sees a request newer than anything the user did before.
+guint32 request_time(GtkWindow* window) {
+#ifdef GDK_WINDOWING_X11
+    GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(window));
+    if (native && GDK_IS_X11_WINDOW(native)) return gdk_x11_get_server_time(native);
+#endif
+    return GDK_CURRENT_TIME;
+}
+
+// A later start wants the application: the window it already has, restored and focused.
+void present_window(const App& app) {
+    if (!app.shell) return;
+    GtkWindow* window = GTK_WINDOW(app.shell->window);
+    gtk_window_deiconify(window);
+    gtk_window_present_with_time(window, request_time(window));
 }
 
 // The window paints without the GPU (see new_view), so GTK's probe of the GL drivers at start and
@@ -243,11 +271,13 @@ void skip_gpu_setup() {
     g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
 }
 
-// The same folder however it is reached, so that both starts find the same owner.
-std::string real_folder(const std::string& path) {
-    g_mkdir_with_parents(path.c_str(), 0700);
-    std::unique_ptr<char, decltype(&free)> real(realpath(path.c_str(), nullptr), free);
-    return real ? real.get() : path;
+// Private copies of the stored state go to this user's runtime folder (memory, usually) or else the
+// temporary folder; never beside the data, whose disk may be the one that is full.
+std::vector<std::filesystem::path> scratch_places() {
+    std::vector<std::filesystem::path> places;
+    if (const char* runtime = g_getenv("XDG_RUNTIME_DIR")) places.emplace_back(runtime);
+    places.emplace_back(g_get_tmp_dir());
+    return places;
 }
 
 }  // namespace
@@ -259,16 +289,32 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     skip_gpu_setup();
     use_app_fonts();
     if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
+    // Both halves of WM_CLASS (and the Wayland app id, from the program name) read as the
+    // application id, which names the desktop entry: the desktop then pairs the window with its
+    // menu entry and icon. Set after GTK's start, which replaces the class with a capitalised name.
+    gdk_set_program_class(text(config.app_id).c_str());
 
+    // What is stored is the user's alone: no other local user reads it, or places anything in it.
+    create_files_private();
     const std::string data = app_folder(g_get_user_data_dir(), config);
-    Instance instance = Instance::claim(instance_name(config.app_id, real_folder(data)), kHandOverPatience);
-    if (!instance.owner()) return;  // the process that owns the storage opened the window
+    make_private_folder(data);
+    Instance instance = Instance::claim(data, kHandOverPatience);
+    if (!instance.owner()) {
+        // The process that owns the storage brought its window forward; this start shows none of
+        // its own, so it ends the desktop's launch feedback itself instead of leaving it to time out.
+        gdk_notify_startup_complete();
+        return;
+    }
 
+    // Checked before the engine opens it; a folder that cannot be written safely is replaced by a
+    // private copy (or, failing that, by none) for this run.
+    const StorageGuard storage(data, scratch_places(), sqlite_local_storage());
     App app{config, files, options};
-    g_autoptr(WebKitWebContext) context = new_context(app, data);
+    app.notice = notice_text(storage.notice());
+    g_autoptr(WebKitWebContext) context = new_context(app, storage.folder().string());
     app.context = context;
     open_window(app);
-    instance.serve([&app] { open_window(app); });
+    instance.serve([&app] { present_window(app); });
     gtk_main();
     if (!app.failure.empty()) throw StartError(app.failure);
 }

@@ -4,14 +4,17 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -36,22 +39,27 @@ struct Response {
     }
 };
 
-// The server process, stopped when the test suite ends.
+// The server process, stopped when the test suite ends. `open_files` limits the descriptors it
+// may hold, as `ulimit -n` would.
 class Server {
 public:
-    explicit Server(std::vector<std::string> args) {
+    explicit Server(std::vector<std::string> args, std::optional<rlim_t> open_files = std::nullopt) {
         int out[2];
         if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
         args.insert(args.begin(), BREVANTA_SERVE);
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, BREVANTA_SERVE, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = fork();
+        if (pid_ == 0) {  // only calls that are safe between fork and exec
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            const rlimit limit{open_files.value_or(0), open_files.value_or(0)};
+            if (open_files && setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(127);
+            execve(BREVANTA_SERVE, argv.data(), environ);
+            _exit(127);
+        }
         close(out[1]);
         stdout_ = out[0];
     }
@@ -96,20 +104,29 @@ private:
     bool exited_ = false;
 };
 
-// One HTTP/1.1 exchange on a fresh connection, read to the end.
-Response fetch(int port, const std::string& method, const std::string& target) {
-    Response response;
+// A connection to the server on 127.0.0.1, or -1. Connecting, and reads on it, give up after `wait`.
+int connect_to(int port, std::chrono::seconds wait = std::chrono::seconds(10)) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval limit{static_cast<time_t>(wait.count()), 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(fd);
-        return response;
+        return -1;
     }
-    const std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                "\r\nConnection: close\r\n\r\n";
+    return fd;
+}
+
+// Sends `request` as it is on a fresh connection and reads the answer to the end (status 0 when
+// none came within 10 s).
+Response round_trip(int port, const std::string& request) {
+    Response response;
+    const int fd = connect_to(port);
+    if (fd < 0) return response;
     (void)!write(fd, request.data(), request.size());
     std::string raw;
     char buffer[65536];
@@ -131,13 +148,23 @@ Response fetch(int port, const std::string& method, const std::string& target) {
     return response;
 }
 
+// One HTTP/1.1 exchange on a fresh connection, read to the end.
+Response fetch(int port, const std::string& method, const std::string& target) {
+    return round_trip(port, method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                              "\r\nConnection: close\r\n\r\n");
+}
+
+int port_of(const std::string& base) {
+    std::smatch match;
+    return std::regex_match(base, match, std::regex(R"(http://127\.0\.0\.1:(\d+)/)")) ? std::stoi(match[1]) : 0;
+}
+
 class ServeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         server_ = new Server({"--port", "0"});
         base_ = server_->first_line();
-        std::smatch match;
-        if (std::regex_match(base_, match, std::regex(R"(http://127\.0\.0\.1:(\d+)/)"))) port_ = std::stoi(match[1]);
+        port_ = port_of(base_);
     }
     static void TearDownTestSuite() { delete server_; }
 
@@ -190,6 +217,84 @@ TEST_F(ServeTest, HeadHasNoBodyAndOtherMethodsAreRefused) {
     EXPECT_EQ(head.body, "");
     EXPECT_EQ(fetch(port_, "POST", "/index.html").status, 405);
     EXPECT_EQ(fetch(port_, "DELETE", "/index.html").status, 405);
+}
+
+// Only requests addressed to the server by its own name are answered: a site whose name resolves to
+// 127.0.0.1 must not read the files through a visitor's browser.
+TEST_F(ServeTest, AnswersOnlyRequestsForItsOwnName) {
+    ASSERT_NE(port_, 0);
+    const std::string port = std::to_string(port_);
+    const std::vector<std::pair<std::string, bool>> cases = {
+        // Host header (empty: none), answered
+        {"127.0.0.1:" + port, true},
+        {"localhost:" + port, true},
+        {"LocalHost:" + port, true},
+        {"elsewhere.example:" + port, false},
+        {"127.0.0.1.elsewhere.example:" + port, false},
+        {"localhost.elsewhere.example:" + port, false},
+        {"127.0.0.2:" + port, false},
+        {"127.0.0.1", false},
+        {"localhost", false},
+        {"127.0.0.1:" + std::to_string(port_ == 1 ? 2 : 1), false},
+        {"127.0.0.1:" + port + "0", false},
+        {"", false},
+    };
+    const brevanta::Reply page = brevanta::respond(brevanta::interface_files(), "/index.html");
+    for (const auto& [host, answered] : cases) {
+        const std::string header = host.empty() ? "" : "Host: " + host + "\r\n";
+        const Response got = round_trip(port_, "GET /index.html HTTP/1.1\r\n" + header + "Connection: close\r\n\r\n");
+        if (answered) {
+            EXPECT_EQ(got.status, page.status) << "Host: " << host;
+            EXPECT_TRUE(got.body == page.body) << "Host: " << host;
+        } else {
+            EXPECT_TRUE(got.status == 400 || got.status == 421) << "Host: " << host << " got " << got.status;
+            EXPECT_TRUE(got.body.empty() || got.body != page.body) << "Host: " << host;
+        }
+    }
+    // A target that names another host is refused even under our own Host header.
+    const Response absolute = round_trip(port_, "GET http://elsewhere.example:" + port +
+                                                    "/index.html HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+                                                    "\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(absolute.status, 421);
+}
+
+// A client that connects and then sends nothing, or half a request, is let go of.
+TEST_F(ServeTest, DropsAClientThatSendsNoCompleteRequest) {
+    ASSERT_NE(port_, 0);
+    const std::vector<std::string> sent = {"", "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1"};
+    std::vector<int> clients;
+    for (const auto& part : sent) {
+        clients.push_back(connect_to(port_, std::chrono::seconds(20)));
+        ASSERT_GE(clients.back(), 0);
+        (void)!write(clients.back(), part.data(), part.size());
+    }
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        char byte;
+        EXPECT_EQ(read(clients[i], &byte, 1), 0) << "the server closes the connection (\"" << sent[i] << "\")";
+        close(clients[i]);
+    }
+}
+
+// Run out of descriptors once (more clients than it may hold, none finishing its request), then
+// freed again: the server accepts and answers as before.
+TEST(ServeUnderLoad, AnswersAgainAfterRunningOutOfDescriptors) {
+    Server server({"--port", "0"}, 64);
+    const int port = port_of(server.first_line());
+    ASSERT_NE(port, 0);
+    std::vector<int> clients;
+    for (int i = 0; i < 100; ++i) {
+        // Once the queue is full a connection may not even be made; the client gives up soon.
+        const int fd = connect_to(port, std::chrono::seconds(1));
+        if (fd < 0) continue;
+        const std::string half = "GET /index.html HTTP/1.1\r\nHost: 127.0";
+        (void)!write(fd, half.data(), half.size());
+        clients.push_back(fd);
+    }
+    usleep(500000);  // the server takes what it can and runs out
+    for (const int fd : clients) close(fd);
+    const Response after = fetch(port, "GET", "/index.html");
+    EXPECT_EQ(after.status, brevanta::respond(brevanta::interface_files(), "/index.html").status);
+    EXPECT_TRUE(after.body == brevanta::respond(brevanta::interface_files(), "/index.html").body);
 }
 
 TEST(ServeArguments, BadPortIsAUsageError) {

@@ -24,6 +24,8 @@ export const APP_ID = 'id.brevanta.Brevanta';
 export const START_URL = 'brevanta://app/index.html';
 
 const run = promisify(execFile);
+// No panel, menus or key bindings: only the frames and the window states.
+const JWM_CONFIG = join(ROOT, 'test/window/jwmrc');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function onPath(tool) {
@@ -39,6 +41,7 @@ export function checkTools(app = APP) {
     ['xprop', 'Debian package x11-utils'],
     ['xwininfo', 'Debian package x11-utils'],
     ['xdotool', 'Debian package xdotool'],
+    ['jwm', 'Debian package jwm'],
   ];
   const missing = needs.filter(([tool]) => !onPath(tool)).map(([tool, from]) => `${tool} (${from})`);
   if (missing.length) throw new Error(`window tests need ${missing.join(', ')}: run scripts/deps.sh`);
@@ -119,8 +122,12 @@ const PAINT_ONE_PIXEL = `
  * Starts Xvfb, WebKitWebDriver and the application (`build/brevanta --automation`), and waits until
  * the start page has loaded. `home` (from freshHome()) keeps storage across launches; without it
  * every launch starts with empty storage. `env` adds to the environment (null removes a name).
+ * `windowManager` runs a small window manager (jwm) on the display, for what only one does:
+ * minimising, the active window, the list of client windows.
  */
-export async function launch({ home = freshHome(), app = APP, loadTimeoutMs = 20000, env: extraEnv = {} } = {}) {
+export async function launch({
+  home = freshHome(), app = APP, loadTimeoutMs = 20000, env: extraEnv = {}, windowManager = false,
+} = {}) {
   checkTools(app);
   const tag = `BREVANTA_WINDOW_TEST=${randomUUID()}`;
   const port = await freePort();
@@ -133,16 +140,18 @@ export async function launch({ home = freshHome(), app = APP, loadTimeoutMs = 20
     ...extraEnv,
   };
   for (const [name, value] of Object.entries(env)) if (value === null) delete env[name];
+  const manager = windowManager ? `jwm -f '${JWM_CONFIG}' & ` : '';
   const child = spawn(
     'xvfb-run',
     ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`, 'sh', '-c',
-      `echo "$DISPLAY $XAUTHORITY"; exec WebKitWebDriver --port=${port} --host=local`],
+      `echo "$DISPLAY $XAUTHORITY"; ${manager}exec WebKitWebDriver --port=${port} --host=local`],
     { env, detached: true, stdio: ['ignore', 'pipe', 'pipe'] },
   );
   const session = new Window({ child, tag, port, home, app });
   try {
     const [display, xauthority] = (await firstLine(child, 15000)).split(' ');
     session.x11Env = { ...process.env, DISPLAY: display, XAUTHORITY: xauthority };
+    if (windowManager) await session.waitForWindowManager();
     await session.start(app, loadTimeoutMs);
   } catch (error) {
     await session.close();
@@ -176,6 +185,14 @@ class Window {
       throw new WebDriverError(`${method} ${path}: ${error}: ${message}`);
     }
     return reply.value;
+  }
+
+  async waitForWindowManager() {
+    const deadline = Date.now() + 10000;
+    while (!/window id # 0x/.test(await this.x11('xprop', '-root', '_NET_SUPPORTING_WM_CHECK').catch(() => ''))) {
+      if (Date.now() > deadline) throw new Error('the window manager did not start');
+      await sleep(50);
+    }
   }
 
   /**

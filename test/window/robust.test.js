@@ -3,11 +3,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { chmodSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { APP, START_URL, freshHome, launch } from './harness.js';
+import { APP, APP_ID, START_URL, freshHome, launch } from './harness.js';
 
 const READY = 'document.documentElement.dataset.ready === "1"';
 const FAILURE = 'gagal menjalankan aplikasi Brevanta';
@@ -67,6 +67,8 @@ function recorder(starts = 1) {
       const all = Array.from({ length: starts }, (_, i) => read(`status${i}`));
       return all.every((s) => s !== null) && all.map((s) => Number(s.trim()));
     }),
+    /** Exit statuses of the starts that have ended so far. */
+    ended: () => Array.from({ length: starts }, (_, i) => read(`status${i}`)).filter((s) => s !== null).map((s) => Number(s.trim())),
     errors: (i = 0) => read(`err${i}`) ?? '',
   };
 }
@@ -222,63 +224,162 @@ test('closing the window while a clipboard write is pending exits cleanly', asyn
   }
 });
 
+/** Mapped top-level windows of the application on the display. */
+async function mappedWindows(app) {
+  const tree = await app.x11('xwininfo', '-root', '-tree');
+  const ids = [...tree.matchAll(/^\s*(0x[0-9a-f]+) "[^"]*": \("([^"]*)"/gm)].filter((m) => m[2] === APP_ID).map((m) => m[1]);
+  const mapped = [];
+  for (const id of ids) if ((await app.x11('xwininfo', '-id', id)).includes('IsViewable')) mapped.push(id);
+  return mapped;
+}
+
+/** Starts the application once more on the same display and storage; resolves to its exit status. */
+function startAgain(app) {
+  const later = spawn(APP, [], {
+    env: { ...app.x11Env, XDG_DATA_HOME: app.home.data, XDG_CACHE_HOME: app.home.cache, NO_AT_BRIDGE: '1', [app.tag.split('=')[0]]: app.tag.split('=')[1] },
+    stdio: 'ignore',
+  });
+  return new Promise((ok) => later.on('exit', ok));
+}
+
 describe('several starts on one storage folder', () => {
   // WebKit cannot share local storage between two processes (the second one's writes are
-  // dropped), so the first start owns it and the others have it open their windows.
-  test('two at once and one more later: all windows work, every value written survives', async () => {
-    const home = freshHome();
-    const starts = recorder(2);
-    const app = await launch({ home, app: starts.app });
-    const values = {};
+  // dropped), so the first start owns it and the others bring its one window to the front.
+  for (const count of [2, 3]) {
+    test(`${count} at once and one more later: one window, its page untouched, every value written survives`, async () => {
+      const home = freshHome();
+      const starts = recorder(count);
+      const app = await launch({ home, app: starts.app });
+      const value = `${count}-${Math.random()}`;
+      try {
+        await app.waitFor(READY);
+        await app.exec('window.marker = 1; localStorage.setItem("kx.several", arguments[0])', value);
+        const others = await until('the other starts to end', () => starts.ended().length === count - 1 && starts.ended());
+        assert.deepEqual(others, Array(count - 1).fill(0), 'the other starts handed over and ended');
+        assert.equal(await startAgain(app), 0, 'a later start hands over and ends');
+        await sleep(500); // a window opened by mistake would be mapped by now
+        assert.equal(shells(app).length, 1, 'one process owns the storage');
+        assert.equal((await app.cmd('GET', '/window/handles')).length, 1, 'one window');
+        assert.equal((await mappedWindows(app)).length, 1, 'one window on the screen');
+        assert.equal(await app.exec('return window.marker'), 1, 'the page was not loaded again');
+        await endSession(app);
+        assert.deepEqual(await starts.statuses(), Array(count).fill(0));
+        assert.equal(Array.from({ length: count }, (_, i) => starts.errors(i)).join(''), '');
+      } finally {
+        await app.close();
+      }
+      const again = await launch({ home });
+      try {
+        await again.waitFor(READY);
+        assert.equal(await again.exec('return localStorage.getItem("kx.several")'), value);
+      } finally {
+        await again.close();
+      }
+    });
+  }
+
+  test('a later start restores the minimised window and gives it the focus', async () => {
+    const app = await launch({ windowManager: true });
+    let other;
     try {
       await app.waitFor(READY);
-      const handles = await until('a second window', async () => {
-        const h = await app.cmd('GET', '/window/handles');
-        return h.length === 2 && h;
-      });
-      assert.equal(shells(app).length, 1, 'one process owns the storage');
-      for (const [i, handle] of handles.entries()) {
-        await app.cmd('POST', '/window', { handle });
-        await app.waitFor(READY);
-        values[`kx.window-${i}`] = `${i}-${Math.random()}`;
-        await app.exec('localStorage.setItem(arguments[0], arguments[1])', `kx.window-${i}`, values[`kx.window-${i}`]);
-      }
-      // Both windows see one storage while they run.
-      await app.cmd('POST', '/window', { handle: handles[0] });
-      assert.equal(await app.exec('return localStorage.getItem("kx.window-1")'), values['kx.window-1']);
+      const { id } = await app.nativeWindow();
+      const state = async () => (await app.x11('xprop', '-id', id, 'WM_STATE')).match(/window state: (\w+)/)?.[1];
+      const active = async () => Number((await app.x11('xprop', '-root', '_NET_ACTIVE_WINDOW')).match(/# (0x[0-9a-f]+)/)?.[1]);
+      // Another application takes the focus, and ours is minimised.
+      other = spawn('xmessage', ['another application'], { env: app.x11Env, stdio: 'ignore' });
+      await until('the other window to have the focus', async () => (await active()) && (await active()) !== Number(id));
+      await app.x11('xdotool', 'windowminimize', id);
+      await until('the window to be minimised', async () => (await state()) === 'Iconic');
 
-      const later = spawn(APP, [], {
-        env: { ...app.x11Env, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache, NO_AT_BRIDGE: '1', [app.tag.split('=')[0]]: app.tag.split('=')[1] },
-        stdio: 'ignore',
-      });
-      assert.equal(await new Promise((ok) => later.on('exit', ok)), 0, 'a later start hands over and ends');
-      const third = (await app.cmd('GET', '/window/handles')).find((h) => !handles.includes(h));
-      assert.ok(third, 'the later start got a window');
-      await app.cmd('POST', '/window', { handle: third });
-      await app.waitFor(READY);
-      values['kx.window-2'] = `2-${Math.random()}`;
-      await app.exec('localStorage.setItem(arguments[0], arguments[1])', 'kx.window-2', values['kx.window-2']);
-
-      // Closing one window leaves the others working.
-      await app.cmd('DELETE', '/window');
-      await app.cmd('POST', '/window', { handle: handles[1] });
-      assert.equal(await app.exec('return localStorage.getItem("kx.window-2")'), values['kx.window-2']);
-
-      await endSession(app);
-      assert.deepEqual(await starts.statuses(), [0, 0], 'both starts ended cleanly');
-      assert.equal(starts.errors(0) + starts.errors(1), '');
+      assert.equal(await startAgain(app), 0);
+      await until('the window to be restored', async () => (await state()) === 'Normal');
+      await until('the window to have the focus', async () => (await active()) === Number(id));
+      assert.match(await app.x11('xprop', '-id', id, '_NET_WM_STATE'), /_NET_WM_STATE_FOCUSED/);
+      const clients = (await app.x11('xprop', '-root', '_NET_CLIENT_LIST')).match(/0x[0-9a-f]+/g).map(Number);
+      assert.equal(clients.length, 2, 'ours and the other application, no second window of ours');
+      assert.ok(clients.includes(Number(id)));
+      assert.equal((await app.cmd('GET', '/window/handles')).length, 1);
     } finally {
+      other?.kill();
       await app.close();
     }
-
-    const again = await launch({ home });
-    try {
-      await again.waitFor(READY);
-      for (const [key, value] of Object.entries(values)) {
-        assert.equal(await again.exec('return localStorage.getItem(arguments[0])', key), value, key);
-      }
-    } finally {
-      await again.close();
-    }
   });
+});
+
+/**
+ * A process of the user `nobody` listening at `address` (a path, or "@name" for an abstract
+ * socket) that answers "ok" to everyone who comes, or only holds the address. In Perl (always on
+ * Debian), as Node pads abstract names to the full address length.
+ */
+async function squatter(address, answers) {
+  const dir = mkdtempSync(join(tmpdir(), 'brevanta-squatter-'));
+  process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
+  chmodSync(dir, 0o755);
+  const script = join(dir, 'squat.pl');
+  writeFileSync(script, `use strict; use Socket;
+my ($name, $answers) = @ARGV;
+$name =~ s/^@/\\0/;
+socket(my $server, AF_UNIX, SOCK_STREAM, 0) or die "socket: $!";
+bind($server, pack_sockaddr_un($name)) or die "bind: $!";
+listen($server, 16) or die "listen: $!";
+$| = 1;
+print "listening\\n";
+my @held;
+while (accept(my $client, $server)) {
+  if ($answers) { syswrite($client, "ok\\n"); close($client); } else { push @held, $client; }
+}
+`);
+  chmodSync(script, 0o644);
+  const child = spawn('setpriv', ['--reuid=65534', '--regid=65534', '--clear-groups', 'perl', script, address, answers ? '1' : '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise((ok, fail) => {
+    child.stdout.on('data', ok);
+    child.on('exit', (code) => fail(new Error(`the squatter ended (${code})`)));
+  });
+  return child;
+}
+
+/** The abstract socket name earlier versions derived from the storage folder (FNV-1a 64 of its path). */
+function abstractName(folder) {
+  let hash = 14695981039346656037n;
+  for (const byte of Buffer.from(folder)) hash = ((hash ^ BigInt(byte)) * 1099511628211n) & 0xffffffffffffffffn;
+  return `@${APP_ID}.${hash.toString(16).padStart(16, '0')}`;
+}
+
+/** Entries under `dir` that anyone but their owner may read, write or enter. */
+function notPrivate(dir) {
+  return readdirSync(dir, { recursive: true }).map((name) => join(dir, name)).concat(dir)
+    .filter((path) => (statSync(path).mode & 0o077) !== 0);
+}
+
+describe('another local user', { skip: process.getuid() !== 0 && 'needs root to act as another user' }, () => {
+  // Whoever gets to a name first must not decide whether the user's window opens.
+  const squats = {
+    'answers "ok" on the name earlier versions met at': { answers: true, at: abstractName },
+    'holds the name earlier versions met at': { answers: false, at: abstractName },
+    'answers "ok" in the storage folder while it was open to all': { answers: true, at: (folder) => join(folder, 'instance.sock'), open: true },
+  };
+  for (const [what, { answers, at, open }] of Object.entries(squats)) {
+    test(`cannot stop or delay a start: a squatter that ${what}`, async () => {
+      const home = freshHome();
+      const folder = join(home.data, APP_ID);
+      mkdirSync(folder);
+      if (open) for (const dir of [home.dir, home.data, folder]) chmodSync(dir, open && dir === folder ? 0o777 : 0o755);
+      const squat = await squatter(at(realpathSync(folder)), answers);
+      try {
+        const app = await launch({ home });
+        try {
+          await app.waitFor(READY);
+          await app.exec('localStorage.setItem("kx.theme", "\\"dark\\"")');
+          assert.equal(shells(app).length, 1);
+        } finally {
+          await app.close();
+        }
+        assert.deepEqual(notPrivate(folder), [], 'the storage folder and all in it are the user\'s alone');
+      } finally {
+        squat.kill('SIGKILL');
+      }
+    });
+  }
 });

@@ -45,7 +45,8 @@ describe('main window', () => {
     assert.match(props, /minimum size: 960 by 620/);
     assert.doesNotMatch(props, /maximum size/);
     assert.match(props, /WM_WINDOW_ROLE\(STRING\) = "main"/);
-    assert.match(props, /WM_CLASS\(STRING\) = "id\.brevanta\.Brevanta"/);
+    // Both halves name the desktop entry (its StartupWMClass), whichever one the desktop matches.
+    assert.match(props, /WM_CLASS\(STRING\) = "id\.brevanta\.Brevanta", "id\.brevanta\.Brevanta"$/m);
     for (const size of [32, 48, 64, 128]) assert.match(props, new RegExp(`Icon \\(${size} x ${size}\\)`));
     assert.equal(await app.exec('return document.hasFocus()'), true);
   });

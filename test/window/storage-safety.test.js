@@ -1,0 +1,175 @@
+// Stored state survives starts on a disk that cannot take writes: a data folder on a full disk, a
+// read-only one, and a damaged database file. After each fault is cleared, everything stored
+// before is there. Full and read-only disks are small tmpfs mounts: the tests run as root, and
+// are skipped with a message where mounting is refused.
+import { after, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { closeSync, mkdirSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, statfsSync, writeSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { APP_ID, ARTIFACTS, freshHome, launch } from './harness.js';
+
+const READY = 'document.documentElement.dataset.ready === "1"';
+const DISK_FULL = 'Ruang disk penuh: perubahan tidak akan disimpan sampai ruang dikosongkan.';
+const READ_ONLY = 'Folder data tidak dapat ditulis: perubahan tidak akan disimpan sampai folder dapat ditulis kembali.';
+const RESTORED = 'Data tersimpan yang hilang atau rusak telah dipulihkan dari salinan terakhir yang utuh.';
+
+// Everything the interface remembers: theme, explanations, favourites, recent list and inputs.
+const STORED = {
+  'kx.theme': '"dark"',
+  'kx.help': 'false',
+  'kx.favs': '["concrete-volume","steel-beam"]',
+  'kx.recent': '["steel-beam","concrete-volume"]',
+  'kx.in.concrete-volume': '{"shape":"box","L":6,"W":0.25,"T":0.5,"n":3,"waste":5}',
+};
+
+const database = (home) => join(home.data, APP_ID, 'localstorage', 'brevanta_app_0.localstorage');
+
+const storedEntries = (app) => app.exec(`
+  const all = {};
+  for (let i = 0; i < localStorage.length; i++) {
+    const key = localStorage.key(i);
+    if (key.startsWith('kx.')) all[key] = localStorage.getItem(key);
+  }
+  return all;`);
+
+/** How many pixels of the window's height something above the page takes (the notice bar). */
+async function barHeight(app) {
+  const window = await app.nativeWindow();
+  return window.height - (await app.exec('return window.innerHeight'));
+}
+
+/** The notices the shell logged in this session (the same words the bar shows). */
+const logged = (app, text) => app.driverLog.includes(text);
+
+const unmounts = [];
+after(() => {
+  for (const undo of unmounts.reverse()) undo();
+});
+
+/** A home whose data folder is a tmpfs of `kib` KiB; null (the test skipped) where mounting is refused. */
+function homeOnSmallDisk(t, kib = 2048) {
+  const dir = mkdtempSync(join(tmpdir(), 'brevanta-disk-'));
+  const home = { dir, data: join(dir, 'data'), cache: join(dir, 'cache') };
+  mkdirSync(home.data);
+  mkdirSync(home.cache);
+  try {
+    execFileSync('mount', ['-t', 'tmpfs', '-o', `size=${kib}k,mode=0700`, 'tmpfs', home.data], { stdio: 'pipe' });
+  } catch (error) {
+    rmSync(dir, { recursive: true, force: true });
+    t.skip(`mounting a tmpfs is not allowed here (needs root with CAP_SYS_ADMIN): ${String(error.stderr).trim()}`);
+    return null;
+  }
+  unmounts.push(() => {
+    execFileSync('umount', ['-l', home.data]);
+    rmSync(dir, { recursive: true, force: true });
+  });
+  return home;
+}
+
+/** Fills the disk the way a user's other files would: dd until no byte is left. */
+function fillDisk(home) {
+  try {
+    execFileSync('dd', ['if=/dev/zero', `of=${join(home.data, 'fill')}`, 'bs=4k'], { stdio: 'pipe' });
+  } catch {
+    // dd ends with an error when the disk is full, which is the point
+  }
+  assert.equal(statfsSync(home.data).bavail, 0, 'the disk is full');
+}
+
+async function storeEverything(home) {
+  const app = await launch({ home });
+  try {
+    await app.waitFor(READY);
+    await app.exec('for (const [k, v] of Object.entries(arguments[0])) localStorage.setItem(k, v);', STORED);
+    assert.deepEqual(await storedEntries(app), STORED);
+  } finally {
+    await app.close();
+  }
+}
+
+/** A start after the fault is cleared: everything stored before is there, and no notice shows. */
+async function everythingIsBack(home) {
+  const app = await launch({ home });
+  try {
+    await app.waitFor(READY);
+    assert.deepEqual(await storedEntries(app), STORED);
+    assert.equal(await app.exec('return document.documentElement.dataset.theme'), 'dark');
+    assert.equal(await app.exec('return document.querySelector(\'#nav .nv[data-go="fav"] .ct\').textContent'), '2');
+    assert.equal(await barHeight(app), 0, 'no notice above the page');
+  } finally {
+    await app.close();
+  }
+}
+
+/** A start on the faulty disk: the stored state shows, the notice is up, and a change is not kept. */
+async function startOnFault(home, notice, picture) {
+  const app = await launch({ home });
+  try {
+    await app.waitFor(READY);
+    assert.deepEqual(await storedEntries(app), STORED, 'the stored state shows while the disk cannot take writes');
+    assert.ok((await barHeight(app)) > 20, 'a notice bar stands above the page');
+    assert.ok(logged(app, notice), `the notice says "${notice}"`);
+    mkdirSync(ARTIFACTS, { recursive: true });
+    await app.x11('import', '-window', 'root', join(ARTIFACTS, `${picture}.png`)); // the bar is outside the page
+    await app.exec('localStorage.setItem("kx.favs", "[]")');
+  } finally {
+    await app.close();
+  }
+}
+
+describe('stored state survives a start that cannot write', () => {
+  test('a full disk: the start keeps everything, and it is all there once space is freed', async (t) => {
+    const home = homeOnSmallDisk(t);
+    if (!home) return;
+    await storeEverything(home);
+    const before = readFileSync(database(home));
+    fillDisk(home);
+
+    await startOnFault(home, DISK_FULL, 'storage-full-disk');
+    assert.deepEqual(readFileSync(database(home)), before, 'the database file is untouched');
+
+    rmSync(join(home.data, 'fill'));
+    await everythingIsBack(home);
+  });
+
+  test('a read-only data folder: the start keeps everything, and it is all there once writable again', async (t) => {
+    const home = homeOnSmallDisk(t);
+    if (!home) return;
+    await storeEverything(home);
+    execFileSync('mount', ['-o', 'remount,ro', home.data]);
+
+    await startOnFault(home, READ_ONLY, 'storage-read-only');
+
+    execFileSync('mount', ['-o', 'remount,rw', home.data]);
+    await everythingIsBack(home);
+  });
+
+  test('a damaged database file: the last verified copy is put back and the damaged bytes are kept', async (t) => {
+    const home = freshHome();
+    await storeEverything(home);
+    await everythingIsBack(home); // a start on the good database keeps a verified copy of it
+
+    const file = database(home);
+    const fd = openSync(file, 'r+');
+    writeSync(fd, Buffer.alloc(100, 0x5a), 0, 100, 0);
+    closeSync(fd);
+    const damaged = readFileSync(file);
+
+    const app = await launch({ home });
+    try {
+      await app.waitFor(READY);
+      assert.deepEqual(await storedEntries(app), STORED);
+      assert.ok((await barHeight(app)) > 20, 'a notice bar stands above the page');
+      assert.ok(logged(app, RESTORED), `the notice says "${RESTORED}"`);
+    } finally {
+      await app.close();
+    }
+    const backups = join(home.data, APP_ID, 'localstorage-backup');
+    const aside = readdirSync(backups).filter((name) => /\.localstorage\.damaged-[\d-]+$/.test(name));
+    assert.equal(aside.length, 1, `the damaged file is set aside in ${backups}`);
+    assert.deepEqual(readFileSync(join(backups, aside[0])), damaged);
+    t.diagnostic(`set aside as ${aside[0]}`);
+  });
+});
