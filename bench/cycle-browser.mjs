@@ -79,13 +79,14 @@ const fromKey = (s) => s[3] - s[0] + inFrame(s);
  * Writes a value set into the controls and runs one cycle on it (not a sample), so the fields its
  * show rules hide are hidden; then puts the caret at the end of shown field `k`.
  */
-function prepare({ set, k }) {
+async function prepare({ set, k }) {
   for (const [id, x] of Object.entries(set)) {
     const el = document.getElementById('in_' + id);
     if (el) el.value = String(x);
   }
-  // Not a sample: no key came first.
+  // Not a sample: no key came first. The page shows or hides fields in the next frame.
   document.querySelector('#main .fld input, #main .fld select')?.dispatchEvent(new Event('input', { bubbles: true }));
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
   const fields = [...document.querySelectorAll('#main .fld:not([hidden]) input')];
   if (!fields.length) return false;
   const el = fields[k % fields.length];

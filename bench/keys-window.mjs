@@ -72,12 +72,14 @@ const PREPARE_FIELD = `
   const el = document.querySelector('#main .fld:not([hidden]) input');
   if (arguments[0] !== null) el.value = arguments[0];
   el.dispatchEvent(new Event('input', { bubbles: true }));
-  el.focus();
-  el.setSelectionRange(el.value.length, el.value.length);
   window.__keys.length = 0;
+  // Focused once the page has shown the new value (the field stays shown: it held its default or
+  // nothing, and both read as its default).
   return new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+    el.focus();
+    el.setSelectionRange(el.value.length, el.value.length);
     window.__armed = true;
-    resolve([el.value, document.hasFocus(), document.visibilityState]);
+    resolve([el.value, document.hasFocus() && document.activeElement === el, document.visibilityState]);
   })));`;
 
 const PREPARE_SEARCH = `

@@ -14,7 +14,8 @@ import { measureWindowKeys } from './keys-window.mjs';
 import { stopOnSignals } from './cleanup.mjs';
 import { median, percentile, worst, largest, us, ms, mb, kb } from './stats.mjs';
 
-const START_RUNS = 10;
+// Start-ups of each kind; BREVANTA_BENCH_RUNS sets fewer for a quicker run.
+const START_RUNS = Number(process.env.BREVANTA_BENCH_RUNS) || 10;
 
 const say = (text) => process.stderr.write(`\r\x1b[Kbench: ${text}`);
 
