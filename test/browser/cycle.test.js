@@ -4,23 +4,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startSuite, openApp, openCalc, onCalc, registry, nextFrame, burstKeyboard, storedRaw } from './app.js';
+import { calcPageSnapshot } from '../support/page-snapshot.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
 after(() => suite?.stop());
 
-// What the user sees of a calculator page and what it stored.
-const snapshot = (page) => page.evaluate(() => {
-  const main = document.getElementById('main');
-  return {
-    text: main.textContent,
-    drawing: document.getElementById('ill').innerHTML,
-    fields: [...main.querySelectorAll('.fld')].map((f) => {
-      const c = f.querySelector('input, select');
-      return [f.id, f.hidden, c.value, c.classList.contains('err')];
-    }),
-  };
-});
+const snapshot = (page, id) => page.evaluate(calcPageSnapshot, id);
 
 // Up to four shown text fields and the first shown list of the open page.
 const shownControls = (page) => page.evaluate(() => {
@@ -67,7 +57,7 @@ async function freshOn(page, id, fields) {
     document.querySelector('#main .fld input, #main .fld select').dispatchEvent(new Event('input', { bubbles: true }));
   }, fields);
   await nextFrame(page);
-  return snapshot(page);
+  return snapshot(page, id);
 }
 
 test('after a burst of keys every calculator shows what a fresh page on the same inputs shows; no key is lost', async () => {
@@ -79,15 +69,13 @@ test('after a burst of keys every calculator shows what a fresh page on the same
     await openCalc(typing.page, id);
     const typed = await burst(typing.page);
     await nextFrame(typing.page);
-    const shown = await snapshot(typing.page);
+    const shown = await snapshot(typing.page, id);
     for (const [ctl, text] of Object.entries(typed)) {
       const field = shown.fields.find(([block]) => 'in_' + block.slice(2) === ctl);
       assert.equal(field[2], text, `${id}: every key typed into ${ctl} is in the field`);
     }
-    const stored = await storedRaw(typing.page, 'in.' + id);
     const expected = await freshOn(fresh.page, id, shown.fields);
-    assert.deepEqual(shown, expected, `${id}: the page after the burst is the page built on its inputs`);
-    assert.equal(stored, await storedRaw(fresh.page, 'in.' + id), `${id}: the last keys are stored`);
+    assert.deepEqual(shown, expected, `${id}: the page after the burst, and what it stored, are those of a page built on its inputs`);
   }
   await typing.close();
   await fresh.close();

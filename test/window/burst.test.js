@@ -3,6 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.js';
+import { calcPageSnapshot } from '../support/page-snapshot.js';
 
 const READY = 'document.documentElement.dataset.ready === "1"';
 
@@ -29,17 +30,7 @@ const EMPTY_AND_FOCUS = `
   el.focus();
   return document.activeElement === el;`;
 
-const SNAPSHOT = `
-  const main = document.getElementById('main');
-  return {
-    text: main.textContent,
-    drawing: document.getElementById('ill').innerHTML,
-    fields: [...main.querySelectorAll('.fld')].map((f) => {
-      const c = f.querySelector('input, select');
-      return [f.id, f.hidden, c.value, c.classList.contains('err')];
-    }),
-    stored: localStorage.getItem('kx.in.' + arguments[0]),
-  };`;
+const SNAPSHOT = `return (${calcPageSnapshot})(arguments[0]);`;
 
 // The same page built again and given every field's text at once: one cycle, no keys.
 const REBUILT = `
