@@ -215,6 +215,7 @@ export const settleCycle = () => cycle.flush();
 
 /** Forgets this calculator's inputs and builds the page again at its defaults. */
 export function resetCalc(def, main) {
+  settleCycle(); // a key not yet shown must not outlive the reset
   store.set('in.' + def.id, null);
   renderCalc(def, main);
 }

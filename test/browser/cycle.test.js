@@ -135,6 +135,16 @@ test('copying, leaving the page and hiding the window right after a key use that
   await openCalc(page, 'fx-area');
   await page.evaluate(() => {
     const y = document.getElementById('in_y');
+    y.value = '12';
+    y.dispatchEvent(new Event('input', { bubbles: true }));
+    document.getElementById('resetBtn').click();
+  });
+  assert.equal(await page.inputValue('#in_y'), '4', 'a reset right after a key shows the defaults');
+  assert.equal(JSON.parse(await storedRaw(page, 'in.fx-area')).y, 4);
+
+  await openCalc(page, 'fx-area');
+  await page.evaluate(() => {
+    const y = document.getElementById('in_y');
     y.value = '13';
     y.dispatchEvent(new Event('input', { bubbles: true }));
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
