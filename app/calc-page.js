@@ -5,6 +5,8 @@ import { esc } from './html.js';
 import { store, isPlainObject } from './store.js';
 import { catById, isFav } from './state.js';
 import { perFrame } from './per-frame.js';
+import { readNumber, numberText } from './number-text.js';
+import { setFieldNote } from './field-note.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -53,7 +55,7 @@ function controlHTML(inp, value) {
     return `<select id="${esc(id)}">${opts.join('')}</select>`;
   }
   return `<input id="${esc(id)}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false"`
-    + ` value="${esc(String(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}>`;
+    + ` value="${esc(numberText(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}>`;
 }
 
 function fieldHTML(inp, value) {
@@ -97,10 +99,14 @@ export function renderCalc(def, main) {
   update(def);
 }
 
-// ---------------------------------------------------------------- the cycle
+/** Builds the page again from the stored inputs when another window stored values other than these. */
+export function followStoredInputs(def, main) {
+  const saved = store.get('in.' + def.id, null);
+  if (lastOut?.def === def && JSON.stringify(saved) === JSON.stringify(lastOut.v)) return;
+  renderCalc(def, main);
+}
 
-/** The longest leading decimal number of a text, a decimal comma accepted; NaN when there is none. */
-export const readNumber = (text) => parseFloat(String(text).replace(',', '.'));
+// ---------------------------------------------------------------- the cycle
 
 function readVals(def) {
   const v = {};
@@ -113,10 +119,11 @@ function readVals(def) {
       const n = Number(t);
       v[inp.id] = typeof inp.def === 'number' && t.trim() !== '' && Number.isFinite(n) ? n : t;
     } else {
-      const n = readNumber(el.value);
-      const ok = Number.isFinite(n);
+      const { value, hint } = readNumber(el.value);
+      const ok = Number.isFinite(value);
       el.classList.toggle('err', !ok);
-      v[inp.id] = ok ? n : inp.def;
+      setFieldNote(el, hint);
+      v[inp.id] = ok ? value : inp.def;
     }
   }
   return v;

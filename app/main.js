@@ -6,7 +6,8 @@ import { state, RECENT_MAX, calcById, catById } from './state.js';
 import { searchCalcs } from './search.js';
 import { navHTML, homeHTML, listPage } from './views.js';
 import { perFrame } from './per-frame.js';
-import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel } from './calc-page.js';
+import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc-page.js';
+import { followStorage } from './storage-sync.js';
 
 const $ = (id) => document.getElementById(id);
 const main = $('main');
@@ -38,6 +39,13 @@ function render() {
   main.innerHTML = viewHTML(state.route);
 }
 
+/** Draws again what another page changed, where it stands: a calculator page keeps its fields. */
+function refresh() {
+  drawNav();
+  if (state.route.view === 'calc') showFav(state.route.id);
+  else main.innerHTML = viewHTML(state.route);
+}
+
 function viewHTML(route) {
   switch (route.view) {
     case 'fav':
@@ -62,28 +70,36 @@ function go(key) {
   render();
 }
 
+// The lists are changed on what is stored now, not on this page's copy: another window may have
+// changed them since (the copy in memory serves when storage cannot be read).
+const storedFavs = (def = []) => stored('favs', def, isIdList);
+const storedRecent = (def = []) => stored('recent', def, isIdList);
+
 function open(id) {
   search.flush();
   state.route = { view: 'calc', id };
-  state.recent = [id, ...state.recent.filter((r) => r !== id)].slice(0, RECENT_MAX);
+  state.recent = [id, ...storedRecent(state.recent).filter((r) => r !== id)].slice(0, RECENT_MAX);
   store.set('recent', state.recent);
   render();
 }
 
 function toggleFav(id) {
   search.flush();
-  const { favs } = state;
+  const favs = storedFavs(state.favs);
   state.favs = favs.includes(id) ? favs.filter((x) => x !== id) : [...favs, id];
   store.set('favs', state.favs);
   if (state.route.view !== 'calc') return render();
   // On a calculator page only the button and the counts change, so inputs and scroll stay.
-  const btn = $('favBtn');
-  if (btn) {
-    const on = state.favs.includes(id);
-    btn.classList.toggle('on', on);
-    btn.textContent = favLabel(on);
-  }
+  showFav(id);
   drawNav();
+}
+
+function showFav(id) {
+  const btn = $('favBtn');
+  if (!btn || btn.dataset.fav !== id) return;
+  const on = state.favs.includes(id);
+  btn.classList.toggle('on', on);
+  btn.textContent = favLabel(on);
 }
 
 function onSearch() {
@@ -104,24 +120,54 @@ const search = perFrame(onSearch);
 
 // ---------------------------------------------------------------- preferences
 
+const showTheme = (t) => { document.documentElement.dataset.theme = t; };
+const shownTheme = () => document.documentElement.dataset.theme;
+
+function showHelp(on) {
+  document.body.classList.toggle('nohelp', !on);
+  $('helpBtn').classList.toggle('on', on);
+}
+const shownHelp = () => !document.body.classList.contains('nohelp');
+
 function applyTheme(t) {
-  document.documentElement.dataset.theme = t;
+  showTheme(t);
   store.set('theme', t);
 }
 
 function applyHelp(on) {
-  document.body.classList.toggle('nohelp', !on);
-  $('helpBtn').classList.toggle('on', on);
+  showHelp(on);
   store.set('help', on);
 }
+
+// Set while the open calculator is built again from what another window stored: taking away a
+// field that holds an edit fires its change event, which must not store the replaced values.
+let following = false;
+
+function followInputs(def) {
+  following = true;
+  try {
+    followStoredInputs(def, main);
+  } finally {
+    following = false;
+  }
+}
+
+// What another window stores, this page shows; it writes nothing back.
+const FOLLOW = {
+  favs: () => { state.favs = storedFavs(); refresh(); },
+  recent: () => { state.recent = storedRecent(); if (state.route.view === 'home') refresh(); },
+  theme: () => showTheme(stored('theme', shownTheme(), isTheme)),
+  help: () => showHelp(stored('help', shownHelp(), isBool)),
+  inputs: (id) => { const def = openDef(); if (def && (id === undefined || id === def.id)) followInputs(def); },
+};
 
 // ---------------------------------------------------------------- handlers
 
 const openDef = () => (state.route.view === 'calc' ? calcById(state.route.id) : undefined);
 
 const ACTIONS = {
-  themeBtn: () => applyTheme(document.documentElement.dataset.theme === 'dark' ? 'light' : 'dark'),
-  helpBtn: () => applyHelp(document.body.classList.contains('nohelp')),
+  themeBtn: () => applyTheme(shownTheme() === 'dark' ? 'light' : 'dark'),
+  helpBtn: () => applyHelp(!shownHelp()),
   resetBtn: () => { const def = openDef(); if (def) resetCalc(def, main); },
   copyBtn: () => copyResult(),
   printBtn: () => {
@@ -144,6 +190,7 @@ function onClick(e) {
 }
 
 function onInput(e) {
+  if (following) return;
   if (e.target === searchBox) {
     if (e.type === 'input') search.request();
     return;
@@ -165,8 +212,8 @@ function onKey(e) {
 // ---------------------------------------------------------------- start
 
 function start() {
-  state.favs = stored('favs', [], isIdList);
-  state.recent = stored('recent', [], isIdList);
+  state.favs = storedFavs();
+  state.recent = storedRecent();
   const prefersDark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
   applyTheme(stored('theme', prefersDark ? 'dark' : 'light', isTheme));
   applyHelp(stored('help', true, isBool));
@@ -178,6 +225,7 @@ function start() {
   window.addEventListener('beforeprint', settleCycle);
   window.addEventListener('pagehide', settleCycle);
   document.addEventListener('visibilitychange', settleCycle);
+  followStorage(FOLLOW);
   render();
   document.documentElement.dataset.ready = '1';
   performance.mark('brevanta-ready');

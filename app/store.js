@@ -1,7 +1,7 @@
 // Everything remembered between runs lives in local storage under "kx.", as JSON.
 // Reads never fail: a missing, unreadable or malformed entry gives the caller's default.
 
-const PREFIX = 'kx.';
+export const PREFIX = 'kx.';
 
 // Entries whose last write failed (full or unavailable storage), as the JSON text that would
 // have been stored: until a write succeeds they are read from here, so inputs typed in this run
@@ -27,6 +27,12 @@ export const store = {
     }
   },
 };
+
+/** Another page stored `key` (every key when `key` is undefined): what this page could not store of it is older now. */
+export function forgetUnsaved(key) {
+  if (key === undefined) unsaved.clear();
+  else unsaved.delete(key);
+}
 
 /** The stored entry when `fits` accepts it, else `def` (an entry of the wrong shape counts as absent). */
 export function stored(key, def, fits) {

@@ -488,6 +488,15 @@ C({
 // and a zero or tiny spacing would never finish drawing.
 const PLAN_MAX = 400;
 
+// Heat detectors lose listed spacing with ceiling height in 0.61 m (2 ft) bands, each band up to
+// and including its top height; past the last band the table ends (NFPA 72, Table 17.6.3.5.1).
+const HEAT_BANDS = [
+  [3.05, 1], [3.66, 0.91], [4.27, 0.84], [4.88, 0.77], [5.49, 0.71], [6.10, 0.64],
+  [6.71, 0.58], [7.32, 0.52], [7.93, 0.46], [8.54, 0.40], [9.14, 0.34],
+];
+const HEAT_TOP = HEAT_BANDS[HEAT_BANDS.length - 1];
+const heatFactor = (H) => (HEAT_BANDS.find(([top]) => H <= top) ?? HEAT_TOP)[1];
+
 C({
   id: 'detektor-kebakaran',
   cat: 'hvac',
@@ -513,9 +522,8 @@ C({
   ],
   calc(v) {
     const red =
-      v.type === 'heat'
-        ? interp(v.H, [3, 4.5, 6, 7.5, 9], [1, 0.91, 0.82, 0.73, 0.64])
-        : interp(v.H, [3, 6, 9, 12], [1, 1, 0.9, 0.8]);
+      v.type === 'heat' ? heatFactor(v.H) : interp(v.H, [3, 6, 9, 12], [1, 1, 0.9, 0.8]);
+    const beyondTable = v.type === 'heat' && v.H > HEAT_TOP[0];
     const Se = v.S * red;
     const nx = ceil(v.L / Se);
     const ny = ceil(v.W / Se);
@@ -532,7 +540,10 @@ C({
         R('Titik panggil manual', calls, 'buah', true),
         R('Luas per detektor', (v.L * v.W) / N, 'm²', false, 1),
       ],
-      notes: ['Nilai jarak bersifat indikatif. Plafon balok dalam, miring, atau sangat tinggi memerlukan penyesuaian sesuai SNI 03-3985-2000 / NFPA 72.'],
+      notes: [
+        'Nilai jarak bersifat indikatif. Plafon balok dalam, miring, atau sangat tinggi memerlukan penyesuaian sesuai SNI 03-3985-2000 / NFPA 72.',
+        ...(beyondTable ? ['Detektor panas di atas 9,1 m di luar tabel NFPA 72: gunakan detektor asap/beam atau kajian khusus.'] : []),
+      ],
       steps: [
         `S efektif = ${v.S} × ${f(red, 2)} = ${f(Se, 2)} m`,
         `n = ⌈${v.L}/${f(Se, 2)}⌉ × ⌈${v.W}/${f(Se, 2)}⌉ = ${nx} × ${ny} = ${N}`,

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test layer:
 # calculator core, kit and catalogues (node), the shell (CTest + GoogleTest),
-# the interface in Chromium (playwright-core), the real window under Xvfb and the Debian package
-# (built, validated, installed, upgraded and removed again).
+# the interface in Chromium (playwright-core), the real window under Xvfb, the Debian package
+# (built, validated, installed, upgraded and removed again) and the Windows build (cross-built with
+# MinGW-w64, tested under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh
 
 echo "== core, illustration kit and calculators"
-node --test test/core test/svg test/calcs test/fuzz
+node --test test/core test/app test/svg test/calcs test/fuzz
 
 echo "== shell"
 ctest --test-dir build --output-on-failure
@@ -27,3 +28,6 @@ fi
 echo "== Debian package"
 bash scripts/package.sh
 node --test --test-concurrency=1 test/package
+
+echo "== Windows build (MinGW-w64, under Wine)"
+bash scripts/build-windows.sh

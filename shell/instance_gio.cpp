@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -18,6 +20,7 @@
 
 #include "descriptor.h"
 #include "platform.h"
+#include "private_folder.h"
 
 namespace brevanta {
 
@@ -152,6 +155,28 @@ struct Instance::Server {
         return TRUE;
     }
 };
+
+std::string Instance::meeting_folder(const std::string& data, const std::vector<std::string>& elsewhere) {
+    const Descriptor folder_fd(open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_fd && Descriptor(openat(folder_fd.get(), kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)))
+        return data;
+    // FNV-1a of the storage path: the same name for every start on it.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : data) hash = (hash ^ c) * 1099511628211ull;
+    char name[48];
+    std::snprintf(name, sizeof name, "brevanta-meet-%016llx", static_cast<unsigned long long>(hash));
+    std::string why = "no place to meet other starts";
+    for (const std::string& base : elsewhere) {
+        const std::string folder = base + "/" + name;
+        try {
+            make_private_folder(folder);
+            return folder;
+        } catch (const StartError& error) {
+            why = error.what();
+        }
+    }
+    throw StartError(why);
+}
 
 Instance Instance::claim(const std::string& folder, std::chrono::milliseconds patience) {
     const Descriptor folder_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

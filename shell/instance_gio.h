@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brevanta {
 
@@ -22,6 +23,12 @@ public:
     // `patience` (it hangs, or it ended and left its socket behind) is replaced: this start becomes
     // the owner. Throws StartError when the socket cannot be made.
     static Instance claim(const std::string& folder, std::chrono::milliseconds patience);
+
+    // Where starts on the storage `data` meet: `data` itself while this user can create entries in
+    // it; else (a read-only or full disk, where the run works on a private copy anyway) a private
+    // folder named after `data` under the first of `elsewhere` that takes one, so that starts on
+    // the same storage still find each other. Throws StartError when there is none.
+    static std::string meeting_folder(const std::string& data, const std::vector<std::string>& elsewhere);
 
     bool owner() const { return static_cast<bool>(server_); }
 

@@ -298,7 +298,9 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     create_files_private();
     const std::string data = app_folder(g_get_user_data_dir(), config);
     make_private_folder(data);
-    Instance instance = Instance::claim(data, kHandOverPatience);
+    std::vector<std::string> elsewhere;
+    for (const auto& place : scratch_places()) elsewhere.push_back(place.string());
+    Instance instance = Instance::claim(Instance::meeting_folder(data, elsewhere), kHandOverPatience);
     if (!instance.owner()) {
         // The process that owns the storage brought its window forward; this start shows none of
         // its own, so it ends the desktop's launch feedback itself instead of leaving it to time out.

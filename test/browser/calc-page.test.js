@@ -46,14 +46,18 @@ test('the page lays out head, fields, panels and the first cycle', async () => {
   await app.close();
 });
 
-test('numeric fields: decimal comma, leading numbers, limits not applied, unreadable text turns red', async () => {
+test('numeric fields: decimal comma, thousands dots, limits not applied, text that is not one number turns red', async () => {
   const app = await onCalc('fx-area');
   const { page } = app;
   // Expected area = the length typed (mode a); automatic decimals worked by hand.
   const cases = [
     ['2,5', '2,50', false],
-    ['1,5,5', '1,50', false], // only the first comma is a decimal point
-    ['7abc', '7', false],
+    ['1.234,5', '1.235', false], // thousands dots with a decimal comma: 1234,5 shown without decimals
+    ['1.234.567', '1.234.567', false],
+    ['1,5,5', '4', true], // two commas: not one number, so the default
+    ['7abc', '4', true],
+    ['2.5.5', '4', true],
+    ['1 000', '4', true],
     [' 1e1', '10', false],
     ['0,5', '0,500', false], // below the field's min: used as typed
     ['120,25', '120,3', false],
@@ -70,6 +74,46 @@ test('numeric fields: decimal comma, leading numbers, limits not applied, unread
   }
   await page.fill('#in_y', '9');
   assert.equal(await page.$eval('#in_y', (e) => e.classList.contains('err')), false, 'a number clears the red border');
+  await app.close();
+});
+
+test('a thousands dot that could be three decimals marks the field and says how to write it, until the text is clear', async () => {
+  const app = await onCalc('fx-area');
+  const { page } = app;
+  const state = () => page.$eval('#f_y', (f) => ({
+    err: f.querySelector('#in_y').classList.contains('err'),
+    note: [...f.querySelectorAll('.fnote')].map((n) => [n.textContent, n.previousElementSibling.id, n.checkVisibility()]),
+  }));
+  await page.fill('#in_y', '65.000');
+  assert.deepEqual(await state(), { err: true, note: [['tulis 65000 atau 65,000', 'in_y', true]] });
+  assert.equal(await mainRow(page), '4', 'the default, not 65 nor 65000');
+  assert.deepEqual(JSON.parse(await storedRaw(page, 'in.fx-area')).y, 4);
+  // Hiding the parameter explanations keeps the note: it is about the text typed.
+  await page.click('#helpBtn');
+  assert.deepEqual(await state(), { err: true, note: [['tulis 65000 atau 65,000', 'in_y', true]] });
+  await page.click('#helpBtn');
+  await page.fill('#in_y', '1.500');
+  assert.deepEqual(await state(), { err: true, note: [['tulis 1500 atau 1,500', 'in_y', true]] }, 'one note, following the text');
+  await page.fill('#in_y', '1500');
+  assert.deepEqual(await state(), { err: false, note: [] });
+  assert.equal(await mainRow(page), '1.500');
+  await page.fill('#in_y', '65.000');
+  await page.fill('#in_y', '65,000');
+  assert.deepEqual(await state(), { err: false, note: [] });
+  assert.equal(await mainRow(page), '65');
+  await page.fill('#in_y', '65.000');
+  await page.fill('#in_y', 'abc');
+  assert.deepEqual(await state(), { err: true, note: [] }, 'unreadable text is marked without a note');
+  await app.close();
+});
+
+test('a stored number whose plain text would be ambiguous shows with a decimal comma and reads back unchanged', async () => {
+  const app = await onCalc('fx-area', { storage: { 'kx.in.fx-area': JSON.stringify({ mode: 'a', x: 2, y: 1.125, q: 1 }) } });
+  const { page } = app;
+  assert.equal(await page.inputValue('#in_y'), '1,125');
+  assert.equal(await page.$eval('#in_y', (e) => e.classList.contains('err')), false);
+  assert.equal(await mainRow(page), '1,13');
+  assert.deepEqual(JSON.parse(await storedRaw(page, 'in.fx-area')).y, 1.125);
   await app.close();
 });
 

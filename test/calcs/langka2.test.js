@@ -359,9 +359,9 @@ test('detektor-kebakaran at its defaults', () => {
 test('detektor-kebakaran reduces the spacing with the ceiling height', () => {
   // [inputs, factor, arrangement, detectors]
   const cases = [
-    [{ type: 'heat' }, 0.97, '3 × 2', 6], // 1 − 0,09 × 0,5/1,5
-    [{ type: 'heat', H: 6 }, 0.82, '4 × 3', 12],
-    [{ type: 'heat', H: 10 }, 0.64, '5 × 3', 15], // held at the last height
+    [{ type: 'heat' }, 0.91, '3 × 2', 6], // 3,5 m lies in the band above 3,05 up to 3,66 m
+    [{ type: 'heat', H: 6 }, 0.64, '5 × 3', 15], // 5,76 m: ⌈24/5,76⌉ = 5, ⌈15/5,76⌉ = 3
+    [{ type: 'heat', H: 10 }, 0.34, '8 × 5', 40], // held at the last band: 3,06 m
     [{ type: 'smoke', H: 6 }, 1, '3 × 2', 6],
     [{ type: 'smoke', H: 10 }, 0.8666667, '4 × 2', 8], // 0,9 − 0,1/3
     [{ type: 'smoke', H: 2 }, 1, '3 × 2', 6],
@@ -373,12 +373,60 @@ test('detektor-kebakaran reduces the spacing with the ceiling height', () => {
     assert.equal(rows['Jumlah detektor'], N, JSON.stringify(over));
   }
   const heat = run('detektor-kebakaran', { type: 'heat' });
-  near(heat.rows['Jarak efektif'], 8.73, 1e-9);
-  assert.equal(heat.steps[0], 'S efektif = 9 × 0,97 = 8,73 m');
-  assert.equal(run('detektor-kebakaran', { type: 'heat', H: 6 }).rows['Luas per detektor'], 30);
+  near(heat.rows['Jarak efektif'], 8.19, 1e-9);
+  assert.equal(heat.steps[0], 'S efektif = 9 × 0,91 = 8,19 m');
+  assert.equal(run('detektor-kebakaran', { type: 'heat', H: 6 }).rows['Luas per detektor'], 24); // 360/15
   // (24 + 15)/20 → 2; (24 + 15)/5 → 8
   assert.equal(run('detektor-kebakaran', { mcp: 5 }).rows['Titik panggil manual'], 8);
   assert.equal(run('detektor-kebakaran', { mcp: 100 }).rows['Titik panggil manual'], 1);
+});
+
+test('detektor-kebakaran spaces heat detectors by the ceiling-height band that holds H, top height included', () => {
+  // [H m, factor, effective spacing m (9 × factor), arrangement for 24 × 15 m, detectors]
+  const cases = [
+    [2, 1, 9, '3 × 2', 6],
+    [3.05, 1, 9, '3 × 2', 6],
+    [3.06, 0.91, 8.19, '3 × 2', 6],
+    [3.66, 0.91, 8.19, '3 × 2', 6],
+    [3.67, 0.84, 7.56, '4 × 2', 8], // 24/7,56 = 3,17
+    [4.27, 0.84, 7.56, '4 × 2', 8],
+    [4.28, 0.77, 6.93, '4 × 3', 12], // 15/6,93 = 2,16
+    [4.88, 0.77, 6.93, '4 × 3', 12],
+    [4.89, 0.71, 6.39, '4 × 3', 12], // 24/6,39 = 3,76
+    [5.49, 0.71, 6.39, '4 × 3', 12],
+    [5.5, 0.64, 5.76, '5 × 3', 15],
+    [6.10, 0.64, 5.76, '5 × 3', 15],
+    [6.11, 0.58, 5.22, '5 × 3', 15], // 24/5,22 = 4,60; 15/5,22 = 2,87
+    [6.71, 0.58, 5.22, '5 × 3', 15],
+    [6.72, 0.52, 4.68, '6 × 4', 24], // 24/4,68 = 5,13; 15/4,68 = 3,21
+    [7.32, 0.52, 4.68, '6 × 4', 24],
+    [7.33, 0.46, 4.14, '6 × 4', 24], // 24/4,14 = 5,80; 15/4,14 = 3,62
+    [7.93, 0.46, 4.14, '6 × 4', 24],
+    [7.94, 0.40, 3.6, '7 × 5', 35], // 24/3,6 = 6,67; 15/3,6 = 4,17
+    [8.54, 0.40, 3.6, '7 × 5', 35],
+    [8.55, 0.34, 3.06, '8 × 5', 40], // 24/3,06 = 7,84; 15/3,06 = 4,90
+    [9, 0.34, 3.06, '8 × 5', 40],
+    [9.14, 0.34, 3.06, '8 × 5', 40],
+    [9.15, 0.34, 3.06, '8 × 5', 40],
+    [20, 0.34, 3.06, '8 × 5', 40],
+  ];
+  const indicative = 'Nilai jarak bersifat indikatif. Plafon balok dalam, miring, atau sangat tinggi memerlukan penyesuaian sesuai SNI 03-3985-2000 / NFPA 72.';
+  const beyond = 'Detektor panas di atas 9,1 m di luar tabel NFPA 72: gunakan detektor asap/beam atau kajian khusus.';
+  for (const [H, red, Se, pattern, N] of cases) {
+    const { out, rows, steps } = run('detektor-kebakaran', { type: 'heat', H });
+    near(rows['Faktor reduksi tinggi plafon'], red, 1e-12, `factor at ${H} m`);
+    near(rows['Jarak efektif'], Se, 1e-9, `spacing at ${H} m`);
+    assert.equal(rows['Susunan'], pattern, `arrangement at ${H} m`);
+    assert.equal(rows['Jumlah detektor'], N, `detectors at ${H} m`);
+    assert.equal(steps[0], `S efektif = 9 × ${red.toFixed(2).replace('.', ',')} = ${Se.toFixed(2).replace('.', ',')} m`, `step at ${H} m`);
+    assert.deepEqual(out.notes, H > 9.14 ? [indicative, beyond] : [indicative], `notes at ${H} m`);
+  }
+  // Smoke detectors keep their own reduction and never get the heat note.
+  for (const [H, red] of [[3.05, 1], [9.14, 0.8953333], [9.15, 0.895], [15, 0.8]]) {
+    const { out, rows } = run('detektor-kebakaran', { type: 'smoke', H });
+    near(rows['Faktor reduksi tinggi plafon'], red, 1e-6, `smoke at ${H} m`);
+    assert.deepEqual(out.notes, [indicative], `smoke notes at ${H} m`);
+  }
 });
 
 test('detektor-kebakaran draws its plan over the range and only the arrangement when it is huge', () => {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -358,6 +359,26 @@ TEST_F(Stranger, CannotReachTheOwner) {
     // Nor remove its socket: the owner still answers.
     EXPECT_EQ(finish(start([&] { return claim_in_child(folder.path(), 5000ms); })), kHandedOver);
     EXPECT_EQ(presented, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Starts meet in the storage folder while it takes entries; where it does not (a read-only or full
+// disk), in one private folder named after it, so they still find each other.
+TEST(InstanceMeeting, InTheStorageFolderElseOnePrivateFolderNamedAfterIt) {
+    Folder data("meet-data"), elsewhere("meet-elsewhere");
+    EXPECT_EQ(Instance::meeting_folder(data.path(), {elsewhere.path()}), data.path());
+
+    const std::string not_a_folder = data.path() + "/file";
+    std::fclose(std::fopen(not_a_folder.c_str(), "w"));
+    const std::string first = Instance::meeting_folder(not_a_folder, {"/proc/no-such-place", elsewhere.path()});
+    EXPECT_EQ(fs::path(first).parent_path(), fs::path(elsewhere.path()));
+    EXPECT_EQ(mode_of(first), 0700u);
+    EXPECT_EQ(Instance::meeting_folder(not_a_folder, {elsewhere.path()}), first);
+    EXPECT_NE(Instance::meeting_folder(not_a_folder + "2", {elsewhere.path()}), first);
+    EXPECT_THROW(Instance::meeting_folder(not_a_folder, {"/proc/no-such-place"}), brevanta::StartError);
 }
 
 }  // namespace

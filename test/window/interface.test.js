@@ -68,3 +68,47 @@ test('typing 2,5 in the real window gives 2.5; copy reports success; state survi
     await app.close();
   }
 });
+
+test('typing 65.000 with real keys into the tile price marks the field, says how to write it, and costs at the default', async () => {
+  const app = await launch();
+  const costRow = 'return [...document.querySelectorAll("#res .ri")].find((r) => r.querySelector("span").textContent === "Biaya").querySelector("b").textContent';
+  const field = 'return [document.getElementById("in_price").classList.contains("err"), [...document.querySelectorAll("#f_price .fnote")].map((n) => n.textContent)]';
+  const retype = async (text) => {
+    await app.x11('xdotool', 'key', 'ctrl+a');
+    await app.x11('xdotool', 'type', '--delay', '30', text);
+  };
+  try {
+    await app.waitFor(READY);
+    await click(app, '#nav .nv[data-go="umum"]');
+    await click(app, '.card[data-calc="tile"] b');
+    await app.waitFor('document.getElementById("in_price") !== null');
+    // 4 × 3 m of 40 × 40 cm with 3 mm joints: ⌈12/0,403² × 1,05⌉ = 78 tiles, ⌈78/6⌉ = 13 boxes.
+    assert.equal(await app.exec(costRow), 'Rp 845.000');
+    await click(app, '#in_price');
+    await app.waitFor('document.activeElement.id === "in_price"');
+
+    await retype('65.000');
+    await app.waitFor('document.getElementById("in_price").value === "65.000"');
+    assert.deepEqual(await app.exec(field), [true, ['tulis 65000 atau 65,000']]);
+    assert.equal(await app.exec('const r = document.querySelector("#f_price .fnote").getBoundingClientRect(); return r.height > 0 && r.bottom <= innerHeight'),
+      true, 'the note under the last field is scrolled into sight');
+    assert.equal(await app.exec(costRow), 'Rp 845.000', 'the default price, never Rp 65 a box');
+    assert.equal(await app.exec('return JSON.parse(localStorage.getItem("kx.in.tile")).price'), 65000);
+    await app.screenshot('window-ambiguous-price');
+
+    await retype('72.500,5');
+    await app.waitFor('document.getElementById("in_price").value === "72.500,5"');
+    assert.deepEqual(await app.exec(field), [false, []]);
+    assert.equal(await app.exec(costRow), 'Rp 942.507'); // 13 × 72 500,5 = 942 506,5, rounded half up
+
+    await retype('1.500');
+    await app.waitFor('document.getElementById("in_price").value === "1.500"');
+    assert.deepEqual(await app.exec(field), [true, ['tulis 1500 atau 1,500']]);
+    await retype('70000');
+    await app.waitFor('document.getElementById("in_price").value === "70000"');
+    assert.deepEqual(await app.exec(field), [false, []]);
+    assert.equal(await app.exec(costRow), 'Rp 910.000');
+  } finally {
+    await app.close();
+  }
+});

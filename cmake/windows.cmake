@@ -1,0 +1,130 @@
+# The Windows application (WebView2), cross-built with cmake/mingw-w64.cmake. Included from the
+# top-level CMakeLists.txt, which stops after it: nothing of the GTK build applies here.
+#
+#   BREVANTA_EMBED           the host's brevanta-embed (the generator runs on the build machine)
+#   BREVANTA_BROTLI_SOURCE   an unpacked Brotli source tree (Debian's brotli source package); only
+#                            its decoder is built, for the embedded files' decompression
+
+enable_language(C)
+enable_language(RC)
+
+set(BREVANTA_EMBED "" CACHE FILEPATH "brevanta-embed built for the build machine")
+set(BREVANTA_BROTLI_SOURCE "" CACHE PATH "Unpacked Brotli source tree")
+if(NOT EXISTS "${BREVANTA_EMBED}")
+  message(FATAL_ERROR "BREVANTA_EMBED must name the host's brevanta-embed (scripts/build-windows.sh builds it)")
+
+  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
+  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
+      $<TARGET_FILE:read_message_box>)
+endif()
+if(NOT EXISTS "${BREVANTA_BROTLI_SOURCE}/c/include/brotli/decode.h")
+  message(FATAL_ERROR "BREVANTA_BROTLI_SOURCE must hold Brotli's c/ tree (scripts/build-windows.sh fetches it)")
+
+  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
+  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
+      $<TARGET_FILE:read_message_box>)
+endif()
+
+# Everything static: the executable needs no MinGW runtime DLLs beside it.
+add_link_options(-static)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+
+file(GLOB brotli_decoder "${BREVANTA_BROTLI_SOURCE}/c/common/*.c" "${BREVANTA_BROTLI_SOURCE}/c/dec/*.c")
+add_library(brevanta_brotlidec STATIC ${brotli_decoder})
+target_include_directories(brevanta_brotlidec SYSTEM PUBLIC "${BREVANTA_BROTLI_SOURCE}/c/include")
+target_compile_options(brevanta_brotlidec PRIVATE -w)  # not our code
+
+add_executable(brevanta-embed IMPORTED)
+set_target_properties(brevanta-embed PROPERTIES IMPORTED_LOCATION "${BREVANTA_EMBED}")
+include(cmake/embed.cmake)
+
+# The portable pieces, as on Linux.
+add_library(brevanta_files STATIC shell/files.cpp shell/config.cpp)
+target_include_directories(brevanta_files PUBLIC shell)
+target_link_libraries(brevanta_files PUBLIC brevanta_brotlidec)
+target_compile_definitions(brevanta_files PUBLIC
+  BREVANTA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  BREVANTA_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  BREVANTA_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+
+brevanta_embed(interface_source "${BREVANTA_UI_ROOT}" interface_files)
+add_library(brevanta_interface STATIC "${interface_source}")
+target_link_libraries(brevanta_interface PUBLIC brevanta_files)
+
+# What the Windows window decides without a live web view: the virtual host's answers, navigation,
+# folders, the runtime look-up and the one-window hand-over.
+add_library(brevanta_win STATIC shell/webhost_win.cpp shell/webview2_runtime.cpp shell/instance_win.cpp)
+target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
+
+configure_file(shell/brevanta.rc.in brevanta.rc @ONLY)
+add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp shell/reload_guard.cpp
+  "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
+target_include_directories(brevanta PRIVATE shell)
+target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
+target_link_options(brevanta PRIVATE -s)  # no symbols in the shipped program
+
+# The per-user installer (NSIS).
+find_program(MAKENSIS makensis REQUIRED)
+set(installer "${CMAKE_BINARY_DIR}/brevanta-${PROJECT_VERSION}-setup.exe")
+add_custom_command(
+  OUTPUT "${installer}"
+  COMMAND "${MAKENSIS}" -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:brevanta>
+    -DICON=${CMAKE_SOURCE_DIR}/shell/brevanta.ico -DOUTFILE=${installer} ${CMAKE_SOURCE_DIR}/installer/brevanta.nsi
+  DEPENDS brevanta installer/brevanta.nsi shell/brevanta.ico
+  COMMENT "Building the installer"
+  VERBATIM)
+add_custom_target(installer ALL DEPENDS "${installer}")
+
+# ---------------------------------------------------------------- tests
+option(BREVANTA_TESTS "Build the shell's tests" ON)
+if(BREVANTA_TESTS)
+  enable_testing()
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+  include(GoogleTest)
+
+  # The portable tests, unchanged, under Wine.
+  brevanta_embed(fixture_source "${CMAKE_SOURCE_DIR}/test/shell/fixtures" fixture_files)
+  add_executable(shell_tests
+    test/shell/files_test.cpp
+    test/shell/config_test.cpp
+    test/shell/reload_guard_test.cpp
+    shell/reload_guard.cpp
+    "${fixture_source}")
+  target_compile_definitions(shell_tests PRIVATE
+    BREVANTA_UI_ROOT="${BREVANTA_UI_ROOT}"
+    BREVANTA_FIXTURE_ROOT="${CMAKE_SOURCE_DIR}/test/shell/fixtures")
+  target_link_libraries(shell_tests PRIVATE brevanta_interface GTest::gtest_main)
+  gtest_discover_tests(shell_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+
+  # The Windows-only logic, under Wine.
+  add_executable(instance_probe test/windows/instance_probe.cpp)
+  target_link_libraries(instance_probe PRIVATE brevanta_win)
+  target_link_options(instance_probe PRIVATE -municode)
+  add_executable(windows_tests
+    test/windows/webview2_abi_test.cpp
+    test/windows/webhost_win_test.cpp
+    test/windows/webview2_runtime_test.cpp
+    test/windows/instance_win_test.cpp
+    test/windows/resources_test.cpp
+    "${fixture_source}")
+  target_link_libraries(windows_tests PRIVATE brevanta_win version GTest::gtest_main)
+  add_dependencies(windows_tests instance_probe brevanta)
+  gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+
+  # The real executable under Wine without a WebView2 Runtime: the failure message, then exit 1.
+  add_executable(read_message_box test/windows/read_message_box.cpp)
+  target_link_options(read_message_box PRIVATE -municode)
+  add_test(NAME StartWithoutRuntime.ShowsTheFailureAndExits
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/start_without_runtime.sh"
+      $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box>)
+
+  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
+  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
+      $<TARGET_FILE:read_message_box>)
+endif()

@@ -1,0 +1,81 @@
+#include "instance_win.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+
+#include "platform.h"
+
+namespace brevanta::win {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// FNV-1a over the folder in upper case: Windows paths ignore letter case.
+std::wstring folder_tag(std::wstring_view folder) {
+    std::wstring upper(folder);
+    if (!upper.empty()) CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (wchar_t c : upper) {
+        hash ^= static_cast<std::uint16_t>(c);
+        hash *= 0x100000001b3ull;
+    }
+    wchar_t text[17];
+    std::swprintf(text, 17, L"%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// Asks the owner's window to come to the front; true once it has answered that it did.
+bool hand_over(const InstanceNames& names) {
+    HWND window = FindWindowW(names.window_class.c_str(), nullptr);
+    if (!window) return false;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    AllowSetForegroundWindow(process);  // this start came from the user; the owner may take the front
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, bring_to_front_message(), 0, 0, SMTO_ABORTIFHUNG, 2000, &answer) &&
+           static_cast<LRESULT>(answer) == kBroughtToFront;
+}
+
+}  // namespace
+
+InstanceNames instance_names(std::wstring_view app_id, std::wstring_view data_folder) {
+    const std::wstring name = std::wstring(app_id) + L"-" + folder_tag(data_folder);
+    return {L"Local\\" + name, name + L".window"};
+}
+
+UINT bring_to_front_message() {
+    static const UINT message = RegisterWindowMessageW(L"id.brevanta.Brevanta.bring-to-front");
+    return message;
+}
+
+bool handle_bring_to_front(HWND window, UINT message, LRESULT& result) {
+    if (message != bring_to_front_message() || message == 0) return false;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    result = kBroughtToFront;
+    return true;
+}
+
+Instance Instance::claim(const InstanceNames& names, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        HANDLE mutex = CreateMutexW(nullptr, FALSE, names.mutex.c_str());
+        if (!mutex) throw StartError("kunci satu jendela tidak dapat dibuat");
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return Instance(mutex);
+        // Held by another start: ours must not keep the name alive once the owner is gone.
+        CloseHandle(mutex);
+        if (hand_over(names)) return Instance(nullptr);
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw StartError("Brevanta yang sudah berjalan tidak menjawab");
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+Instance::~Instance() {
+    if (mutex_) CloseHandle(mutex_);
+}
+
+}  // namespace brevanta::win

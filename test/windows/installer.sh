@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The installer under Wine. Without a WebView2 Runtime an interactive install warns first; a silent
+# install (/S) puts brevanta.exe into %LOCALAPPDATA%\Programs\Brevanta with the uninstaller, a
+# Start-menu shortcut and this user's uninstall key; a silent uninstall removes exactly those and
+# leaves the user's stored data (%LOCALAPPDATA%\Brevanta) as it was.
+#   installer.sh <setup.exe> <brevanta.exe> <read_message_box.exe>
+set -u
+setup="$1" app="$2" reader="$3"
+wine="$(dirname "$0")/../../scripts/wine-run.sh"
+export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build-win/wine}"
+out="$(dirname "$app")/test-output/installer"
+mkdir -p "$out"
+user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | grep -v '/Public/' | head -n 1)
+user_dir="${user_dir%/AppData/Local}"
+local_dir="$user_dir/AppData/Local"
+install_dir="$local_dir/Programs/Brevanta"
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Brevanta.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brevanta'
+failures=0
+
+fail() {
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
+
+# A user who has used Brevanta before: stored data that must outlive the uninstall.
+mkdir -p "$local_dir/Brevanta/EBWebView/Default/Local Storage"
+echo "kx.theme=dark" >"$local_dir/Brevanta/EBWebView/Default/Local Storage/kept.txt"
+"$wine" reg delete 'HKCU\Software\Microsoft\EdgeUpdate\Clients\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}' /f >/dev/null 2>&1
+
+# Interactive, without the runtime: the warning comes before anything is copied.
+WINE_TIMEOUT=120 "$wine" "$setup" >"$out/interactive.txt" 2>&1 &
+setup_pid=$!
+WINE_TIMEOUT=60 "$wine" "$reader" "Instalasi Program Brevanta" 45 >"$out/warning.txt" 2>"$out/reader.txt"
+read_status=$?
+wait "$setup_pid"
+setup_status=$?
+[[ $read_status -eq 0 ]] || fail "no warning showed without the runtime (reader exit $read_status)"
+grep -qF "WebView2 Runtime belum terpasang" "$out/warning.txt" || fail "the warning does not name the runtime"
+[[ $setup_status -eq 0 ]] || fail "the interactive install exited $setup_status"
+echo "-- warning shown by the installer:"
+cat "$out/warning.txt"
+
+# Silent install, on a clean slate (the interactive run above installed too).
+rm -rf "$install_dir" "$shortcut"
+"$wine" reg delete "$key" /f >/dev/null 2>&1
+WINE_TIMEOUT=120 "$wine" "$setup" /S >"$out/install.txt" 2>&1
+status=$?
+[[ $status -eq 0 ]] || fail "silent install exited $status"
+cmp -s "$app" "$install_dir/brevanta.exe" || fail "brevanta.exe is not installed as built"
+[[ -f "$install_dir/uninstall.exe" ]] || fail "no uninstaller"
+[[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
+"$wine" reg query "$key" >"$out/key.txt" 2>&1 || fail "no uninstall key"
+for value in 'DisplayName    REG_SZ    Brevanta' 'DisplayVersion    REG_SZ    1.1.2' 'UninstallString' 'Programs\Brevanta\uninstall.exe'; do
+  grep -qF "$value" "$out/key.txt" || fail "the uninstall key lacks $value"
+done
+echo "-- after install: $(ls "$install_dir" | tr '\n' ' ')"
+
+# Silent uninstall; it hands over to a copy of itself and returns at once, so wait for its work.
+WINE_TIMEOUT=60 "$wine" "$install_dir/uninstall.exe" /S >"$out/uninstall.txt" 2>&1
+for _ in $(seq 1 60); do
+  [[ ! -e "$install_dir" ]] && break
+  sleep 1
+done
+[[ ! -e "$install_dir" ]] || fail "the program folder is still there: $(ls "$install_dir")"
+[[ ! -e "$shortcut" ]] || fail "the shortcut is still there"
+"$wine" reg query "$key" >"$out/key-after.txt" 2>&1 && fail "the uninstall key is still there"
+[[ "$(cat "$local_dir/Brevanta/EBWebView/Default/Local Storage/kept.txt" 2>/dev/null)" == "kx.theme=dark" ]] ||
+  fail "the user's stored data did not survive the uninstall"
+echo "-- after uninstall: program folder, shortcut and key gone; stored data kept"
+
+exit $((failures > 0))

@@ -1,0 +1,96 @@
+// One window per user: names, the mutex within a process, and the hand-over between two processes
+// (test/windows/instance_probe.cpp plays both starts).
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "instance_win.h"
+#include "platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using brevanta::win::Instance;
+using brevanta::win::instance_names;
+
+std::wstring unique_app_id(const wchar_t* test) {
+    return L"brevanta-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + test;
+}
+
+// Starts the probe beside this test program; the process handle is closed with the object.
+struct Probe {
+    PROCESS_INFORMATION process{};
+
+    explicit Probe(const std::wstring& arguments) {
+        wchar_t self[MAX_PATH];
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::wstring path = self;
+        path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"instance_probe.exe";
+        std::wstring line = L"\"" + path + L"\" " + arguments;
+        STARTUPINFOW start{};
+        start.cb = sizeof start;
+        if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
+            ADD_FAILURE() << "cannot start the probe: " << GetLastError();
+    }
+    ~Probe() {
+        if (!process.hProcess) return;
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 99);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    // The exit code, or -1 when it has not ended within `patience`.
+    int exit_code(DWORD patience_ms) const {
+        if (WaitForSingleObject(process.hProcess, patience_ms) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        return static_cast<int>(code);
+    }
+};
+
+TEST(InstanceNames, OneFolderOneName) {
+    const auto names = instance_names(L"id.brevanta.Brevanta", L"C:\\Users\\Sari\\AppData\\Local\\Brevanta");
+    EXPECT_EQ(names.mutex.rfind(L"Local\\id.brevanta.Brevanta-", 0), 0u);
+    EXPECT_EQ(names.mutex.find(L'\\', 6), std::wstring::npos);  // only the namespace's backslash
+    EXPECT_EQ(names.window_class.find(L'\\'), std::wstring::npos);
+    const auto again = instance_names(L"id.brevanta.Brevanta", L"c:\\users\\sari\\appdata\\local\\brevanta");
+    EXPECT_EQ(again.mutex, names.mutex);
+    EXPECT_EQ(again.window_class, names.window_class);
+    const auto other = instance_names(L"id.brevanta.Brevanta", L"C:\\Users\\Budi\\AppData\\Local\\Brevanta");
+    EXPECT_NE(other.mutex, names.mutex);
+    EXPECT_NE(other.window_class, names.window_class);
+}
+
+TEST(Instance, FirstStartOwnsAndTheNameIsFreedWithIt) {
+    const auto names = instance_names(unique_app_id(L"own"), L"C:\\data");
+    {
+        const auto first = Instance::claim(names, 1s);
+        EXPECT_TRUE(first.owner());
+        // Held, and nobody's window answers: a later start gives up after its patience.
+        EXPECT_THROW(Instance::claim(names, 300ms), brevanta::StartError);
+    }
+    EXPECT_TRUE(Instance::claim(names, 1s).owner());
+}
+
+TEST(Instance, SecondStartBringsTheOwnersWindowForwardAndEnds) {
+    const std::wstring args = unique_app_id(L"hand") + L" C:\\data";
+    Probe owner(L"owner " + args + L" 1500");  // its window shows only after 1.5 s
+    Sleep(500);
+    Probe second(L"second " + args);
+    EXPECT_EQ(second.exit_code(20000), 0) << "the second start did not hand over";
+    EXPECT_EQ(owner.exit_code(20000), 0) << "the owner's window was not brought to the front";
+}
+
+TEST(Instance, StartAfterTheOwnerEndedOwns) {
+    const std::wstring args = unique_app_id(L"after") + L" C:\\data";
+    {
+        Probe owner(L"owner " + args + L" 0");
+        Sleep(500);
+        Probe second(L"second " + args);
+        ASSERT_EQ(second.exit_code(20000), 0);
+        ASSERT_EQ(owner.exit_code(20000), 0);
+    }
+    EXPECT_TRUE(Instance::claim(instance_names(unique_app_id(L"after"), L"C:\\data"), 1s).owner());
+}
+
+}  // namespace
