@@ -5,6 +5,7 @@ import { esc } from './html.js';
 import { store, isPlainObject } from './store.js';
 import { catById, isFav } from './state.js';
 import { renderStudies, studiesAfterCycle } from './studies.js';
+import { perFrame } from './per-frame.js';
 import { readNumber, numberText } from './number-text.js';
 import { setFieldNote } from './field-note.js';
 
@@ -94,6 +95,7 @@ function pageHTML(def, start) {
 
 /** Builds the page for `def` into `main` and runs the first cycle. */
 export function renderCalc(def, main) {
+  settleCycle(); // the page being left stores its last keys first
   main.innerHTML = pageHTML(def, startValues(def));
   renderStudies(def, main);
   update(def);
@@ -207,10 +209,23 @@ export function update(def) {
   studiesAfterCycle(def, v);
 }
 
+// An edit only asks for a cycle; the next frame runs one with the page's latest values.
+const cycle = perFrame(update);
+
+/** Asks for a cycle of the open calculator `def` in the next frame (edits between frames share it). */
+export const requestCycle = (def) => cycle.request(def);
+
+/**
+ * Runs an asked-for cycle now. Everything that reads or replaces the page's state (copy, print,
+ * leaving the page, the window closing) calls this first, so it never sees a key not yet shown.
+ */
+export const settleCycle = () => cycle.flush();
+
 // ---------------------------------------------------------------- actions
 
 /** Forgets this calculator's inputs and builds the page again at its defaults. */
 export function resetCalc(def, main) {
+  settleCycle(); // a key not yet shown must not outlive the reset
   store.set('in.' + def.id, null);
   renderCalc(def, main);
 }
@@ -236,6 +251,7 @@ export function copyText({ def, v, out }) {
 }
 
 export async function copyResult() {
+  settleCycle();
   if (!lastOut) return;
   const btn = $('copyBtn');
   const say = (text) => { if (btn) btn.textContent = text; };

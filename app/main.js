@@ -5,7 +5,8 @@ import { store, stored, isIdList, isTheme, isBool } from './store.js';
 import { state, RECENT_MAX, calcById, catById } from './state.js';
 import { searchCalcs } from './search.js';
 import { navHTML, homeHTML, listPage } from './views.js';
-import { renderCalc, update, resetCalc, copyResult, favLabel, followStoredInputs } from './calc-page.js';
+import { perFrame } from './per-frame.js';
+import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc-page.js';
 import { renderReport, studyClick, studyInput, studyKey } from './studies.js';
 import { followStorage } from './storage-sync.js';
 
@@ -25,6 +26,7 @@ function drawNav() {
 }
 
 function render() {
+  settleCycle(); // the calculator page being left stores its last keys first
   // Scrolled before anything changes, while the page is still laid out: afterwards, scrolling
   // would have the page laid out once more first.
   main.scrollTop = 0;
@@ -64,6 +66,7 @@ function viewHTML(route) {
 }
 
 function go(key) {
+  search.flush();
   searchBox.value = '';
   state.route = key === 'home' || key === 'fav' ? { view: key } : { view: 'cat', cat: key };
   render();
@@ -75,6 +78,7 @@ const storedFavs = (def = []) => stored('favs', def, isIdList);
 const storedRecent = (def = []) => stored('recent', def, isIdList);
 
 function open(id) {
+  search.flush();
   state.route = { view: 'calc', id };
   state.recent = [id, ...storedRecent(state.recent).filter((r) => r !== id)].slice(0, RECENT_MAX);
   store.set('recent', state.recent);
@@ -88,6 +92,7 @@ function openReport() {
 }
 
 function toggleFav(id) {
+  search.flush();
   const favs = storedFavs(state.favs);
   state.favs = favs.includes(id) ? favs.filter((x) => x !== id) : [...favs, id];
   store.set('favs', state.favs);
@@ -117,6 +122,9 @@ function onSearch() {
   state.route = { view: 'search', q };
   render();
 }
+
+// Letters typed between two frames share one search, run in the next frame on the box's text.
+const search = perFrame(onSearch);
 
 // ---------------------------------------------------------------- preferences
 
@@ -170,7 +178,10 @@ const ACTIONS = {
   helpBtn: () => applyHelp(!shownHelp()),
   resetBtn: () => { const def = openDef(); if (def) resetCalc(def, main); },
   copyBtn: () => copyResult(),
-  printBtn: () => window.print(),
+  printBtn: () => {
+    settleCycle();
+    window.print();
+  },
   reportBtn: openReport,
 };
 
@@ -193,12 +204,12 @@ function onClick(e) {
 function onInput(e) {
   if (following) return;
   if (e.target === searchBox) {
-    if (e.type === 'input') onSearch();
+    if (e.type === 'input') search.request();
     return;
   }
   if (studyInput(e)) return;
   const def = openDef();
-  if (def && e.target.closest?.('.fld')) update(def);
+  if (def && e.target.closest?.('.fld')) requestCycle(def);
 }
 
 function onKey(e) {
@@ -224,6 +235,10 @@ function start() {
   document.addEventListener('input', onInput);
   document.addEventListener('change', onInput);
   document.addEventListener('keydown', onKey);
+  // The engine's own print command, hiding and closing the window show or store the last keys too.
+  window.addEventListener('beforeprint', settleCycle);
+  window.addEventListener('pagehide', settleCycle);
+  document.addEventListener('visibilitychange', settleCycle);
   followStorage(FOLLOW);
   render();
   document.documentElement.dataset.ready = '1';

@@ -6,12 +6,14 @@
 //
 // Capturing listeners on the window take the time when the page gets the key (keydown) and when
 // its input event starts; a listener on the window as the event bubbles out takes it when the
-// page's handler has finished, then forces style and layout and takes it again. Samples: [keydown, input, written, laid out] on the page's clock. The cycle
-// is judged from the input event to laid out: the whole work the next frame needs before it can
-// paint. From keydown adds the engine's own key handling and text editing before the input event.
+// page's handler has finished, then forces style and layout and takes it again; two callbacks
+// in the next frame take the page's work there. The cycle is judged from the input event to laid
+// out: the whole work the next frame needs before it can paint. From keydown adds the engine's own
+// key handling and text editing before the input event.
 import { startSuite, openApp, openCalc } from '../test/browser/app.js';
 import { registry, randomSets } from './cycle-node.mjs';
 import { guarded, stopOnSignals } from './cleanup.mjs';
+import { syntheticKeys, KEYS_PER_CALC as SYNTHETIC_KEYS } from './cycle-synthetic.mjs';
 
 const KEYS_PER_CALC = 30;
 // Keys typed first and not counted, so that the interface's own code is compiled as it is after
@@ -24,9 +26,15 @@ export const QUERIES = ['beton', 'baja profil', 'pipa air', 'tangga', 'kabel lis
 
 // In the page: `__arm()` before a key resolves once a frame has passed; `__sample()` after it
 // resolves to that key's sample (null if no input event came in 5 s).
+//
+// The page may run the cycle in the input handler or in the next frame, so a sample is both: from
+// the input event to the end of the handler with the layout it leaves, plus, in the next frame,
+// from its first animation-frame callback (asked for before the page's own) to laid out after the
+// page's (asked for after it). The wait for the frame itself is not counted.
 function instrument() {
   let key = 0;
   let input = 0;
+  let frameStart = 0;
   let settle = null;
   let pending = null;
   // Keys come at typing pace: the page has painted the last change before the next key.
@@ -40,7 +48,9 @@ function instrument() {
     if (settle && (e.key.length === 1 || e.key === 'Backspace')) key = performance.now();
   }, true);
   window.addEventListener('input', () => {
-    if (key) input = performance.now();
+    if (!key) return;
+    input = performance.now();
+    requestAnimationFrame(() => (frameStart = performance.now()));
   }, true);
   // The page's own handler listens on the document, so this one, on the window as the event
   // bubbles out, runs right after it has finished (whether it wrote anything or not).
@@ -51,26 +61,32 @@ function instrument() {
     const laid = performance.now();
     const done = settle;
     settle = null;
-    done([key, input, written, laid]);
+    const sample = [key, input, written, laid];
     key = input = 0;
+    requestAnimationFrame(() => {
+      void document.body.offsetHeight;
+      done([...sample, frameStart, performance.now()]);
+    });
   });
 }
 
-/** Milliseconds from the input event to laid out, and from the key to laid out. */
-const fromInput = ([, input, , laid]) => laid - input;
-const fromKey = ([key, , , laid]) => laid - key;
+/** Milliseconds of work from the input event to laid out, and from the key to laid out. */
+const inFrame = ([, , , , frameStart, frameLaid]) => frameLaid - frameStart;
+const fromInput = (s) => s[3] - s[1] + inFrame(s);
+const fromKey = (s) => s[3] - s[0] + inFrame(s);
 
 /**
  * Writes a value set into the controls and runs one cycle on it (not a sample), so the fields its
  * show rules hide are hidden; then puts the caret at the end of shown field `k`.
  */
-function prepare({ set, k }) {
+async function prepare({ set, k }) {
   for (const [id, x] of Object.entries(set)) {
     const el = document.getElementById('in_' + id);
     if (el) el.value = String(x);
   }
-  // Not a sample: no key came first.
+  // Not a sample: no key came first. The page shows or hides fields in the next frame.
   document.querySelector('#main .fld input, #main .fld select')?.dispatchEvent(new Event('input', { bubbles: true }));
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
   const fields = [...document.querySelectorAll('#main .fld:not([hidden]) input')];
   if (!fields.length) return false;
   const el = fields[k % fields.length];
@@ -141,14 +157,31 @@ export async function measureSearch(suite) {
   return out;
 }
 
-/** Both, in one browser that is stopped however they end. */
+/** The synthetic cycle (cycle-synthetic.mjs) over every calculator: [{ id, input: [ms…] }]. */
+export async function measureSyntheticCycle(suite, onProgress = () => {}) {
+  const defs = await registry();
+  const app = await openApp(suite);
+  const rows = [];
+  for (const def of defs) {
+    await openCalc(app.page, def.id);
+    const sets = randomSets(def).slice(0, SYNTHETIC_KEYS)
+      .map((set) => Object.fromEntries(Object.entries(set).map(([k, x]) => [k, String(x)])));
+    rows.push({ id: def.id, input: await app.page.evaluate(syntheticKeys, sets) });
+    onProgress(rows.length, defs.length, def.id);
+  }
+  await app.close();
+  return rows;
+}
+
+/** All three, in one browser that is stopped however they end. */
 export async function measureInterface(onProgress = () => {}) {
   const suite = await startSuite();
   return guarded(() => suite.stop(), async () => {
     try {
       const calculators = await measureBrowserCycle(suite, onProgress);
       const search = await measureSearch(suite);
-      return { calculators, search };
+      const synthetic = await measureSyntheticCycle(suite, (n, all, id) => onProgress(n, all, `synthetic ${id}`));
+      return { calculators, search, synthetic };
     } finally {
       await suite.stop();
     }

@@ -1,5 +1,6 @@
-// Every benchmark in one run, printed as one table: size, the evaluation cycle in Node and in
-// Chromium, search, start-up and memory of the window beside a Chromium app window.
+// Every benchmark in one run, printed as one table: real keys in the real window, the evaluation
+// cycle in Node, in Chromium and in the window, search, start-up and memory of the window beside
+// a Chromium app window and the engine's floor.
 //
 //   node bench/run.mjs          (bash scripts/bench.sh installs, builds and runs this)
 //
@@ -10,10 +11,12 @@ import { measureNodeCycle } from './cycle-node.mjs';
 import { measureInterface } from './cycle-browser.mjs';
 import { measureStartup } from './startup.mjs';
 import { measureSweeps } from './sweep-browser.mjs';
+import { measureWindowKeys } from './keys-window.mjs';
 import { stopOnSignals } from './cleanup.mjs';
 import { median, percentile, worst, largest, us, ms, mb, kb } from './stats.mjs';
 
-const START_RUNS = 10;
+// Start-ups of each kind; BREVANTA_BENCH_RUNS sets fewer for a quicker run.
+const START_RUNS = Number(process.env.BREVANTA_BENCH_RUNS) || 10;
 
 const say = (text) => process.stderr.write(`\r\x1b[Kbench: ${text}`);
 
@@ -28,12 +31,14 @@ let node;
 let iface;
 let start;
 let studies;
+let keys;
 try {
   size = measureSize();
   say('calc + svg in Node');
   node = await measureNodeCycle();
   iface = await measureInterface((n, all, id) => say(`cycle in Chromium ${n}/${all} ${id}`));
   studies = await measureSweeps((r, all) => say(`design studies in Chromium, run ${r}/${all}`));
+  keys = await measureWindowKeys(say);
   say('start-up and memory');
   start = await measureStartup(START_RUNS, (p) => say(`start-up and memory: ${p}`));
 } finally {
@@ -49,6 +54,43 @@ const head = (title) => rows.push([title]);
 /** A row: what, the figure, the target (or ''), and whether it is met (undefined: no target). */
 const row = (what, value, target = '', met = undefined) => rows.push([what, value, target, met === undefined ? '' : met ? 'yes' : 'NO']);
 const over = (list, key, limit) => list.filter((r) => r[key] > limit).length;
+
+const FRAME = 1000 / 60;
+const calcKeys = keys.singles.filter((r) => r.id !== 'search box');
+const searchKeys = keys.singles.find((r) => r.id === 'search box');
+const perTarget = keys.singles.map((r) => ({ id: r.id, med: median(r.samples.map((x) => x.painted)), p95: percentile(r.samples.map((x) => x.painted), 95) }));
+const allPainted = calcKeys.flatMap((r) => r.samples.map((x) => x.painted));
+head(`Real keys in the window (WebKitGTK): xdotool → painted frame, ${calcKeys.length} calculators (every category, ` +
+  `the ${calcKeys.filter((r) => r.heavy).length} largest drawings) × ${calcKeys[0]?.samples.length ?? 0} keys, and the search box`);
+row('key sent → keydown in the page (median)', ms(median(calcKeys.flatMap((r) => r.samples.map((x) => x.key)))));
+row('key sent → laid out (median)', ms(median(calcKeys.flatMap((r) => r.samples.map((x) => x.laid)))));
+row('key sent → painted (median over all keys)', ms(median(allPainted)));
+row('  p95 over all keys', ms(percentile(allPainted, 95)));
+const slowMed = largest(perTarget, (r) => r.med);
+const slowP95 = largest(perTarget, (r) => r.p95);
+row(`largest median: ${slowMed.id}`, ms(slowMed.med), '≤ 16.7 ms each', slowMed.med <= FRAME);
+if (slowMed.med > FRAME) row('calculators and search box over 16.7 ms', `${over(perTarget, 'med', FRAME)} of ${perTarget.length}`);
+row(`largest p95: ${slowP95.id}`, ms(slowP95.p95), '≤ 33 ms each', slowP95.p95 <= 2 * FRAME);
+row('search box: key sent → painted (median)', ms(median(searchKeys.samples.map((x) => x.painted))));
+const burstAll = keys.bursts.flatMap((b) => b.samples.map((x) => x.last));
+const burstMed = keys.bursts.map((b) => ({ id: b.id, med: median(b.samples.map((x) => x.last)) }));
+const slowBurst = largest(burstMed, (r) => r.med);
+head(`Bursts in the window: 10 keys within 100 ms, last key sent → final state painted (${burstAll.length} bursts)`);
+row('median over all bursts', ms(median(burstAll)), '≤ 50 ms', median(burstAll) <= 50);
+row(`largest median: ${slowBurst.id}`, ms(slowBurst.med), '≤ 50 ms each', slowBurst.med <= 50);
+row('frames painted per burst (median)', String(median(keys.bursts.flatMap((b) => b.samples.map((x) => x.frames)))));
+
+const synW = keys.synthetic.flatMap((r) => r.input);
+const synC = iface.synthetic.flatMap((r) => r.input);
+head(`Synthetic cycle, input event → laid out, ${keys.synthetic.length} calculators × ${keys.synthetic[0]?.input.length ?? 0} events, both engines`);
+row('WebKitGTK (the window): median', ms(median(synW)), '≤ 2 ms', median(synW) <= 2);
+row('WebKitGTK: p95', ms(percentile(synW, 95)), '≤ 5 ms', percentile(synW, 95) <= 5);
+row('WebKitGTK: worst', ms(worst(synW)));
+row('Chromium: median', ms(median(synC)));
+row('Chromium: p95', ms(percentile(synC, 95)));
+row('WebKit ÷ Chromium, medians', (median(synW) / median(synC)).toFixed(2), '≤ 1.2', median(synW) / median(synC) <= 1.2);
+row('WebKit ÷ Chromium, p95', (percentile(synW, 95) / percentile(synC, 95)).toFixed(2), '≤ 1.2',
+  percentile(synW, 95) / percentile(synC, 95) <= 1.2);
 
 head(`Size`);
 row('executable, all calculators in it', kb(size.executable), '≤ 1.5 MB', size.executable <= 1.5 * 1048576);
@@ -110,7 +152,10 @@ const fl = start.floor;
 head(`Start-up, process start → page ready, median of ${START_RUNS}`);
 row('window, cold (fresh data folder)', ms(median(w.cold)), '≤ 700 ms', median(w.cold) <= 700);
 row('window, warm', ms(median(w.warm)), '≤ 700 ms', median(w.warm) <= 700);
-if (fl.warm.length) row('  the same window with a one-line page, warm', ms(median(fl.warm)));
+if (fl.warm.length) {
+  row('  the same window with a one-line page, warm', ms(median(fl.warm)));
+  row('  window ÷ one-line page, warm', (median(w.warm) / median(fl.warm)).toFixed(2), '≤ 1.10', median(w.warm) / median(fl.warm) <= 1.1);
+}
 row('Chromium app window, cold (fresh profile)', ms(median(b.cold)));
 row('Chromium app window, warm', ms(median(b.warm)));
 row('window ÷ Chromium, cold', (median(w.cold) / median(b.cold)).toFixed(2), '< 1', median(w.cold) < median(b.cold));
@@ -119,7 +164,12 @@ row('window ÷ Chromium, warm', (median(w.warm) / median(b.warm)).toFixed(2), '<
 head(`Memory, PSS summed over all processes, median of ${START_RUNS} warm runs`);
 row(`window after start (${w.processes} processes)`, mb(median(w.pssStart)));
 row('window after 20 calculators', mb(median(w.pssOpened)), '≤ 200 MB', median(w.pssOpened) <= 200 * 1048576);
-if (fl.pssStart.length) row('  the same window with a one-line page, after start', mb(median(fl.pssStart)));
+row('window after all calculators', mb(median(w.pssAll)), '≤ 20 calculators + 10 MB', median(w.pssAll) <= median(w.pssOpened) + 10 * 1048576);
+if (fl.pssStart.length) {
+  row('  the same window with a one-line page, after start', mb(median(fl.pssStart)));
+  row('  window after 20 calculators − one-line page', mb(median(w.pssOpened) - median(fl.pssStart)), '≤ 20 MB',
+    median(w.pssOpened) - median(fl.pssStart) <= 20 * 1048576);
+}
 row(`Chromium app window after start (${b.processes} processes)`, mb(median(b.pssStart)));
 row('Chromium app window after 20 calculators', mb(median(b.pssOpened)));
 row('window ÷ Chromium, after 20 calculators', (median(w.pssOpened) / median(b.pssOpened)).toFixed(2), '< 1',

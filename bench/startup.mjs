@@ -44,6 +44,18 @@ const OPEN_CALCULATORS = `return (async () => {
   return document.querySelectorAll('#main .fld').length;
 })();`;
 
+// Then every other calculator, the same way: memory after a user has been everywhere.
+const OPEN_ALL = `return (async () => {
+  const { CALCS } = await import('./core/core.js');
+  const frame = () => new Promise((r) => { requestAnimationFrame(() => setTimeout(r)); setTimeout(r, 100); });
+  for (const c of CALCS) {
+    document.querySelector('#nav .nv[data-go="' + c.cat + '"]').click();
+    document.querySelector('.card[data-calc="' + c.id + '"]').click();
+    await frame();
+  }
+  return CALCS.length;
+})();`;
+
 const READY = 'document.documentElement.dataset.ready === "1"';
 const READY_AT = `const m = performance.getEntriesByName('brevanta-ready')[0];
   return m ? performance.timeOrigin + m.startTime : null;`;
@@ -71,6 +83,9 @@ async function windowRun(home, withCalculators, binary) {
         if (!(await app.exec(OPEN_CALCULATORS))) throw new Error('the window opened no calculator');
         await sleep(SETTLE_MS);
         run.pssOpened = pssOf(app.appProcesses());
+        if (!(await app.exec(OPEN_ALL))) throw new Error('the window opened no calculator');
+        await sleep(SETTLE_MS);
+        run.pssAll = pssOf(app.appProcesses());
       }
       run.processes = app.appProcesses().length;
       return run;
@@ -206,12 +221,13 @@ export async function measureStartup(runs = 10, onProgress = () => {}) {
     rmSync(scratch, { recursive: true, force: true });
   };
   const result = {};
-  for (const k of ['window', 'chromium', 'floor']) result[k] = { cold: [], warm: [], pssStart: [], pssOpened: [], processes: 0 };
+  for (const k of ['window', 'chromium', 'floor']) result[k] = { cold: [], warm: [], pssStart: [], pssOpened: [], pssAll: [], processes: 0 };
   const add = (k, kind, run) => {
     result[k][kind].push(run.ready);
     if (kind === 'warm') {
       result[k].pssStart.push(run.pssStart);
       if (run.pssOpened !== undefined) result[k].pssOpened.push(run.pssOpened);
+      if (run.pssAll !== undefined) result[k].pssAll.push(run.pssAll);
     }
     result[k].processes = Math.max(result[k].processes, run.processes);
   };
@@ -251,7 +267,7 @@ if (import.meta.main ?? process.argv[1] === new URL(import.meta.url).pathname) {
   for (const [k, v] of Object.entries(r)) {
     if (!v.warm.length) continue;
     const parts = [part('cold', v.cold, ms), part('warm', v.warm, ms), part('PSS after start', v.pssStart, mb),
-      part(`after ${OPENED} calculators`, v.pssOpened, mb)];
+      part(`after ${OPENED} calculators`, v.pssOpened, mb), part('after all', v.pssAll, mb)];
     console.log(`${k.padEnd(9)} ${parts.filter(Boolean).join(', ')} (${v.processes} processes)`);
   }
 }

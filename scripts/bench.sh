@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the benchmarks: size, the evaluation cycle in Node and
-# in Chromium, search, start-up and memory beside a Chromium app window. Prints one table
-# (progress on standard error). About ten minutes on two cores; see bench/README.md.
+# Installs what is missing, builds, and runs the benchmarks: real X keys into the real window,
+# size, the evaluation cycle in Node, in Chromium and in the window, search, start-up and memory
+# beside a Chromium app window and the engine's floor. Prints one table (progress on standard
+# error). About fifteen minutes on two cores; see bench/README.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh >&2

@@ -17,6 +17,7 @@
 #include "icon_gtk.h"
 #include "instance_gio.h"
 #include "keys_gtk.h"
+#include "lean_gtk.h"
 #include "notice_gtk.h"
 #include "platform.h"
 #include "private_folder.h"
@@ -192,6 +193,7 @@ WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOpt
     // The pages are plain documents: painting them without the GPU looks the same, costs about
     // 120 MB less and avoids the blank windows some graphics drivers give composited views.
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    keep_unused_off(settings);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                               "is-controlled-by-automation", options.automation, nullptr));
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &shell.app);
@@ -285,6 +287,7 @@ void run_main_window(const AppConfig& config, FileTable files, const LaunchOptio
     g_set_prgname(text(config.app_id).c_str());
     g_set_application_name(text(config.product).c_str());
     skip_gpu_setup();
+    use_app_fonts();
     if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
     // Both halves of WM_CLASS (and the Wayland app id, from the program name) read as the
     // application id, which names the desktop entry: the desktop then pairs the window with its

@@ -65,6 +65,7 @@ export async function openApp(suite, { storage, colorScheme = 'light', viewport,
   }
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
+  settleAfterActions(page);
   const problems = [];
   page.on('console', (m) => { if (/Content Security Policy|Refused to/i.test(m.text())) problems.push(m.text()); });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
@@ -81,6 +82,38 @@ export async function openApp(suite, { storage, colorScheme = 'light', viewport,
       assert.deepEqual([...problems, ...violations], [], 'the page broke its policy or threw');
     },
   };
+}
+
+/**
+ * Resolves after the page's next frame, or after 500 ms (a page under a paused fake clock has no
+ * frames): what an edit asked for is then shown.
+ */
+export const nextFrame = (page) => Promise.race([
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))).catch(() => {}),
+  new Promise((resolve) => setTimeout(resolve, 500)),
+]);
+
+// The page's own keyboard, whose keys return at once (no frame awaited): for bursts of keys.
+const rawKeys = new WeakMap();
+export const burstKeyboard = (page) => rawKeys.get(page);
+
+// The page runs a calculator's cycle in the frame after an edit, as a user sees it: each input
+// action here returns once that frame has come, so a test reads what the user would see.
+function settleAfterActions(page) {
+  const keyboard = page.keyboard;
+  rawKeys.set(page, { press: keyboard.press.bind(keyboard), type: keyboard.type.bind(keyboard) });
+  const wrap = (target, names) => {
+    for (const name of names) {
+      const action = target[name].bind(target);
+      target[name] = async (...args) => {
+        const result = await action(...args);
+        await nextFrame(page);
+        return result;
+      };
+    }
+  };
+  wrap(page, ['fill', 'type', 'press', 'selectOption', 'check', 'click']);
+  wrap(page.keyboard, ['press', 'type', 'insertText', 'down', 'up']);
 }
 
 export const ready = (page) => page.waitForSelector('html[data-ready="1"]', { state: 'attached' });

@@ -195,9 +195,22 @@ class Window {
     }
   }
 
-  /** Calls the driver for this session: cmd('GET', '/title'). */
-  cmd(method, path, body) {
-    return this.request(method, `/session/${this.sessionId}${path}`, body);
+  /**
+   * Calls the driver for this session: cmd('GET', '/title'). An edit or click returns once the
+   * page's next frame has come, when the page shows what it asked for (it updates once a frame).
+   */
+  async cmd(method, path, body) {
+    const value = await this.request(method, `/session/${this.sessionId}${path}`, body);
+    if (method === 'POST' && /^\/(element\/[^/]+\/(value|clear|click)|actions)$/.test(path)) await this.nextFrame();
+    return value;
+  }
+
+  /** Resolves after the page's next frame (at most 500 ms). */
+  nextFrame() {
+    return this.exec(`return new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve));
+      setTimeout(resolve, 500);
+    });`).catch(() => {});
   }
 
   async start(app, loadTimeoutMs) {
