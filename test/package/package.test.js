@@ -106,6 +106,7 @@ describe('the Debian package', () => {
     const expected = [
       INSTALLED, DESKTOP, METAINFO, `/usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg`, ...icons,
       '/usr/share/man/man1/brevanta.1.gz', '/usr/share/doc/brevanta/copyright', '/usr/share/doc/brevanta/changelog.gz',
+      '/usr/share/brevanta/fonts.conf',
     ];
     assert.deepEqual([...paths].sort(), [...expected].sort());
     assert.match(files, /^-rwxr-xr-x root\/root .* \.\/usr\/bin\/brevanta$/m);
