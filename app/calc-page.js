@@ -8,6 +8,7 @@ import { renderStudies, studiesAfterCycle } from './studies.js';
 import { perFrame } from './per-frame.js';
 import { readNumber, numberText } from './number-text.js';
 import { setFieldNote } from './field-note.js';
+import { morph } from './morph.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -179,12 +180,13 @@ const checkHTML = (c) =>
 
 // What each part of the page was last given. A keystroke leaves most parts as they were (the
 // notes, often the verdicts): writing them again would have the page parse, style and lay them out
-// again for nothing. A page built anew has new elements, which are always written.
+// again for nothing. A page built anew has new elements, which are always written. A part that
+// changed is changed in place, so only what differs is styled, laid out and repainted.
 const shown = new WeakMap();
 function show(id, html) {
   const el = $(id);
   if (shown.get(el) === html) return false;
-  el.innerHTML = html;
+  morph(el, html);
   shown.set(el, html);
   return true;
 }

@@ -6,6 +6,7 @@ import { state, RECENT_MAX, calcById, catById } from './state.js';
 import { searchCalcs } from './search.js';
 import { navHTML, homeHTML, listPage } from './views.js';
 import { perFrame } from './per-frame.js';
+import { morph } from './morph.js';
 import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc-page.js';
 import { renderReport, studyClick, studyInput, studyKey } from './studies.js';
 import { followStorage } from './storage-sync.js';
@@ -25,6 +26,9 @@ function drawNav() {
   if (html !== navShown) nav.innerHTML = navShown = html;
 }
 
+// The kind of view the content area holds.
+let shownView = '';
+
 function render() {
   settleCycle(); // the calculator page being left stores its last keys first
   // Scrolled before anything changes, while the page is still laid out: afterwards, scrolling
@@ -32,13 +36,20 @@ function render() {
   main.scrollTop = 0;
   drawNav();
   const { route } = state;
+  const was = shownView;
+  shownView = route.view;
   if (route.view === 'calc') {
     const def = calcById(route.id);
     if (def) return renderCalc(def, main);
     state.route = { view: 'home' };
+    shownView = 'home';
   }
   if (route.view === 'report') return renderReport(main);
-  main.innerHTML = viewHTML(state.route);
+  const html = viewHTML(state.route);
+  // Each letter typed into the search box lists results much like the last: changed in place,
+  // only the cards that differ are laid out and repainted.
+  if (shownView === 'search' && was === 'search') morph(main, html);
+  else main.innerHTML = html;
 }
 
 /** Draws again what another page changed, where it stands: a calculator page keeps its fields. */

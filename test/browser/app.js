@@ -6,6 +6,7 @@ import { createInterface } from 'node:readline';
 import { existsSync, mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { SHOWN } from '../support/shown.js';
 
 const ROOT = fileURLToPath(new URL('../../', import.meta.url));
 export const ARTIFACTS = ROOT + 'test-artifacts/';
@@ -85,11 +86,11 @@ export async function openApp(suite, { storage, colorScheme = 'light', viewport,
 }
 
 /**
- * Resolves after the page's next frame, or after 500 ms (a page under a paused fake clock has no
- * frames): what an edit asked for is then shown.
+ * Resolves once the page shows its last edit, or after 500 ms (a page under a paused fake clock
+ * has no frames).
  */
 export const nextFrame = (page) => Promise.race([
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))).catch(() => {}),
+  page.evaluate(SHOWN).catch(() => {}),
   new Promise((resolve) => setTimeout(resolve, 500)),
 ]);
 

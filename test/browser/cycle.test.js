@@ -198,8 +198,9 @@ test('letters typed into the search box between two frames share one search, of 
     q.value = 'bata';
     q.dispatchEvent(new Event('input', { bubbles: true }));
     const card = document.querySelector('.card[data-calc]');
+    const id = card.dataset.calc; // the search run first may write another calculator into this card
     card.click();
-    return card.dataset.calc;
+    return id;
   });
   await nextFrame(page);
   assert.equal(await page.evaluate(() => document.querySelector('#main h1').textContent),

@@ -101,9 +101,13 @@ test('print leaves out the sidebar, actions and closing paragraph and lays the p
   for (const sel of ['#side', '.actions', '.disc']) assert.equal((await style(page, sel, ['display'])).display, 'none', sel);
   assert.equal((await style(page, '#app', ['display'])).display, 'block');
   assert.equal((await style(page, '#main', ['overflow-y']))['overflow-y'], 'visible');
-  const cols = (await style(page, '.calc', ['grid-template-columns']))['grid-template-columns'].split(' ');
-  assert.equal(cols.length, 2);
-  assert.equal(cols[0], cols[1]);
+  const [left, right] = await page.$$eval('.calc > *', (cols) => cols.map((c) => {
+    const r = c.getBoundingClientRect();
+    return { top: r.top, left: r.left, width: r.width };
+  }));
+  assert.equal(left.top, right.top, 'side by side');
+  assert.ok(right.left > left.left + left.width, 'inputs left, drawing and results right');
+  assert.ok(Math.abs(left.width - right.width) < 1, `equal columns: ${left.width} and ${right.width}`);
   await page.emulateMedia({ media: 'screen' });
   assert.equal(await page.isVisible('#side'), true);
   await app.close();

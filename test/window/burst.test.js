@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.js';
 import { calcPageSnapshot } from '../support/page-snapshot.js';
+import { SHOWN } from '../support/shown.js';
 
 const READY = 'document.documentElement.dataset.ready === "1"';
 
@@ -42,7 +43,7 @@ const REBUILT = `
     document.querySelector('.card[data-calc="' + id + '"]').click();
     for (const [block, , value] of fields) document.querySelector('#' + block + ' input, #' + block + ' select').value = value;
     document.querySelector('#main .fld input, #main .fld select').dispatchEvent(new Event('input', { bubbles: true }));
-    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    return ${SHOWN};
   });`;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -14,6 +14,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { promisify } from 'node:util';
+import { SHOWN } from '../support/shown.js';
 
 export const ROOT = resolve(import.meta.dirname, '../..');
 // BREVANTA_APP runs the tests against another build of the application.
@@ -197,7 +198,7 @@ class Window {
 
   /**
    * Calls the driver for this session: cmd('GET', '/title'). An edit or click returns once the
-   * page's next frame has come, when the page shows what it asked for (it updates once a frame).
+   * page shows it.
    */
   async cmd(method, path, body) {
     const value = await this.request(method, `/session/${this.sessionId}${path}`, body);
@@ -205,12 +206,9 @@ class Window {
     return value;
   }
 
-  /** Resolves after the page's next frame (at most 500 ms). */
+  /** Resolves once the page shows its last edit (at most 500 ms). */
   nextFrame() {
-    return this.exec(`return new Promise((resolve) => {
-      requestAnimationFrame(() => setTimeout(resolve));
-      setTimeout(resolve, 500);
-    });`).catch(() => {});
+    return this.exec(`return Promise.race([${SHOWN}, new Promise((resolve) => setTimeout(resolve, 500))]);`).catch(() => {});
   }
 
   async start(app, loadTimeoutMs) {
