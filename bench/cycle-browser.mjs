@@ -14,6 +14,7 @@ import { startSuite, openApp, openCalc } from '../test/browser/app.js';
 import { registry, randomSets } from './cycle-node.mjs';
 import { guarded, stopOnSignals } from './cleanup.mjs';
 import { syntheticKeys, KEYS_PER_CALC as SYNTHETIC_KEYS } from './cycle-synthetic.mjs';
+import { MIN_GAP_MS } from '../app/per-frame.js';
 
 const KEYS_PER_CALC = 30;
 // Keys typed first and not counted, so that the interface's own code is compiled as it is after
@@ -166,7 +167,7 @@ export async function measureSyntheticCycle(suite, onProgress = () => {}) {
     await openCalc(app.page, def.id);
     const sets = randomSets(def).slice(0, SYNTHETIC_KEYS)
       .map((set) => Object.fromEntries(Object.entries(set).map(([k, x]) => [k, String(x)])));
-    rows.push({ id: def.id, input: await app.page.evaluate(syntheticKeys, sets) });
+    rows.push({ id: def.id, input: await app.page.evaluate(syntheticKeys, { sets, gap: MIN_GAP_MS }) });
     onProgress(rows.length, defs.length, def.id);
   }
   await app.close();

@@ -8,8 +8,12 @@
 // that updates in the frame are measured alike. A listener for the frame is asked for before the
 // event, so it runs before the page's own; one asked for after it runs after.
 
-/** In the page: the open calculator, `sets.length` keys; resolves to milliseconds per key. */
-export async function syntheticKeys(sets) {
+/**
+ * In the page: the open calculator, `sets.length` keys; resolves to milliseconds per key. Keys
+ * come at typing pace: `gap` ms (the page's least time between two cycles while keys keep coming)
+ * after the value set was shown.
+ */
+export async function syntheticKeys({ sets, gap }) {
   const now = () => performance.now();
   const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
   const samples = [];
@@ -20,6 +24,7 @@ export async function syntheticKeys(sets) {
     }
     document.querySelector('#main .fld input, #main .fld select')?.dispatchEvent(new Event('input', { bubbles: true }));
     await frame();
+    await new Promise((resolve) => setTimeout(resolve, gap));
     await frame();
     const fields = [...document.querySelectorAll('#main .fld:not([hidden]) input')];
     if (!fields.length) break;

@@ -20,6 +20,7 @@ import { launch } from '../test/window/harness.js';
 import { registry, randomSets } from './cycle-node.mjs';
 import { syntheticKeys, openInPage, KEYS_PER_CALC } from './cycle-synthetic.mjs';
 import { guarded, stopOnSignals } from './cleanup.mjs';
+import { MIN_GAP_MS } from '../app/per-frame.js';
 
 const SINGLES = 10;
 const BURSTS = 3;
@@ -202,7 +203,7 @@ export async function measureWindowKeys(onProgress = () => {}, { synthetic: with
         await openCalculator(app, def.id);
         const sets = randomSets(def).slice(0, KEYS_PER_CALC)
           .map((set) => Object.fromEntries(Object.entries(set).map(([k, x]) => [k, String(x)])));
-        synthetic.push({ id: def.id, input: await app.exec(`return (${syntheticKeys})(arguments[0]);`, sets) });
+        synthetic.push({ id: def.id, input: await app.exec(`return (${syntheticKeys})(arguments[0]);`, { sets, gap: MIN_GAP_MS }) });
         onProgress(`synthetic cycle in the window ${synthetic.length}/${defs.length} ${def.id}`);
       }
 
