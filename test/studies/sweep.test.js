@@ -15,8 +15,8 @@ const ALL = CALCS.slice();
 
 const byId = (id) => CALCS.find((d) => d.id === id);
 const defaults = (def) => Object.fromEntries(def.inputs.map((i) => [i.id, i.def]));
-const sentences = (def, base, spec) => {
-  const s = sweep(def, base, spec);
+const sentences = (def, base, range) => {
+  const s = sweep(def, base, range);
   return s.flips.map((f) => flipSentence(s.input, f));
 };
 
