@@ -73,9 +73,13 @@ test('typing 65.000 with real keys into the tile price marks the field, says how
   const app = await launch();
   const costRow = 'return [...document.querySelectorAll("#res .ri")].find((r) => r.querySelector("span").textContent === "Biaya").querySelector("b").textContent';
   const field = 'return [document.getElementById("in_price").classList.contains("err"), [...document.querySelectorAll("#f_price .fnote")].map((n) => n.textContent)]';
+  // Keys 30 ms apart come faster than the page runs its cycle: wait for the field, then for the
+  // page to show it.
   const retype = async (text) => {
     await app.x11('xdotool', 'key', 'ctrl+a');
     await app.x11('xdotool', 'type', '--delay', '30', text);
+    await app.waitFor(`document.getElementById("in_price").value === ${JSON.stringify(text)}`);
+    await app.nextFrame();
   };
   try {
     await app.waitFor(READY);
@@ -88,7 +92,6 @@ test('typing 65.000 with real keys into the tile price marks the field, says how
     await app.waitFor('document.activeElement.id === "in_price"');
 
     await retype('65.000');
-    await app.waitFor('document.getElementById("in_price").value === "65.000"');
     assert.deepEqual(await app.exec(field), [true, ['tulis 65000 atau 65,000']]);
     assert.equal(await app.exec('const r = document.querySelector("#f_price .fnote").getBoundingClientRect(); return r.height > 0 && r.bottom <= innerHeight'),
       true, 'the note under the last field is scrolled into sight');
@@ -97,15 +100,12 @@ test('typing 65.000 with real keys into the tile price marks the field, says how
     await app.screenshot('window-ambiguous-price');
 
     await retype('72.500,5');
-    await app.waitFor('document.getElementById("in_price").value === "72.500,5"');
     assert.deepEqual(await app.exec(field), [false, []]);
     assert.equal(await app.exec(costRow), 'Rp 942.507'); // 13 × 72 500,5 = 942 506,5, rounded half up
 
     await retype('1.500');
-    await app.waitFor('document.getElementById("in_price").value === "1.500"');
     assert.deepEqual(await app.exec(field), [true, ['tulis 1500 atau 1,500']]);
     await retype('70000');
-    await app.waitFor('document.getElementById("in_price").value === "70000"');
     assert.deepEqual(await app.exec(field), [false, []]);
     assert.equal(await app.exec(costRow), 'Rp 910.000');
   } finally {
