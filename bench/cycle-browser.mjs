@@ -25,23 +25,32 @@ const WARM_UP = { calculators: 8, keys: 10 };
 export const QUERIES = ['beton', 'baja profil', 'pipa air', 'tangga', 'kabel listrik', 'saluran drainase', 'pondasi',
   'parkir', 'ac ruang', 'sni 2847', 'jalan', 'bata', 'kolom', 'tekanan', 'lampu', 'a', 'e', 'x'];
 
-// In the page: `__arm()` before a key resolves once a frame has passed; `__sample()` after it
-// resolves to that key's sample (null if no input event came in 5 s).
+// In the page: `__arm()` before a key resolves once the page has settled (see `settled`);
+// `__sample()` after it resolves to that key's sample (null if no input event came in 5 s).
 //
 // The page may run the cycle in the input handler or in the next frame, so a sample is both: from
 // the input event to the end of the handler with the layout it leaves, plus, in the next frame,
 // from its first animation-frame callback (asked for before the page's own) to laid out after the
 // page's (asked for after it). The wait for the frame itself is not counted.
-function instrument() {
+function instrument(gap) {
   let key = 0;
   let input = 0;
   let frameStart = 0;
   let settle = null;
   let pending = null;
-  // Keys come at typing pace: the page has painted the last change before the next key.
-  window.__arm = () => {
+  // Keys come at typing pace: the page has painted the last change before the next key. While
+  // edits come fast the page runs its cycle at most every `gap` ms, so a frame alone is not
+  // enough: the caret moved into a field is an edit too (the field left fires its change event),
+  // and so is the last search letter.
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+  window.__settled = async () => {
+    await frame();
+    await new Promise((resolve) => setTimeout(resolve, gap));
+    await frame();
+  };
+  window.__arm = async () => {
+    await window.__settled();
     pending = new Promise((resolve) => (settle = resolve));
-    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
   };
   window.__sample = () => Promise.race([pending, new Promise((resolve) => setTimeout(() => resolve(null), 5000))]);
   // Letters, digits and deleting only: Escape and the caret keys are set-up, not samples.
@@ -78,22 +87,23 @@ const fromKey = (s) => s[3] - s[0] + inFrame(s);
 
 /**
  * Writes a value set into the controls and runs one cycle on it (not a sample), so the fields its
- * show rules hide are hidden; then puts the caret at the end of shown field `k`.
+ * show rules hide are hidden; then puts the caret at the end of shown field `k` and arms.
  */
 async function prepare({ set, k }) {
   for (const [id, x] of Object.entries(set)) {
     const el = document.getElementById('in_' + id);
     if (el) el.value = String(x);
   }
-  // Not a sample: no key came first. The page shows or hides fields in the next frame.
+  // Not a sample: no key came first.
   document.querySelector('#main .fld input, #main .fld select')?.dispatchEvent(new Event('input', { bubbles: true }));
-  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+  await window.__settled();
   const fields = [...document.querySelectorAll('#main .fld:not([hidden]) input')];
   if (!fields.length) return false;
   const el = fields[k % fields.length];
   el.focus();
   el.setSelectionRange(el.value.length, el.value.length);
-  return window.__arm().then(() => true);
+  await window.__arm();
+  return true;
 }
 
 async function press(page, key) {
@@ -109,7 +119,7 @@ export async function measureBrowserCycle(suite, onProgress = () => {}) {
   const defs = await registry();
   const app = await openApp(suite);
   const { page } = app;
-  await page.evaluate(instrument);
+  await page.evaluate(instrument, MIN_GAP_MS);
   for (const def of defs.slice(0, WARM_UP.calculators)) {
     await openCalc(page, def.id);
     const sets = randomSets(def);
@@ -140,7 +150,7 @@ export async function measureBrowserCycle(suite, onProgress = () => {}) {
 export async function measureSearch(suite) {
   const app = await openApp(suite);
   const { page } = app;
-  await page.evaluate(instrument);
+  await page.evaluate(instrument, MIN_GAP_MS);
   const out = { input: [], key: [] };
   await page.click('#q');
   for (const q of QUERIES) {
