@@ -9,7 +9,12 @@
 // (the field's last text and the results of it); states in between may be skipped.
 //
 // Clocks: the sender reads performance.timeOrigin + performance.now(), the page the same sum on
-// its own clock: both are the machine's wall clock, so their readings can be subtracted. "Painted"
+// its own clock. Each sum counts from the wall clock as it read when it began (the sender's
+// process, the page's navigation), so a step of the machine's clock between the two (a virtual
+// machine's time being set) puts them apart by that step: 0.3 s in one run. So before each
+// calculator the sender reads the page's clock a few times and takes, from the quickest round
+// trip, the page's reading less the round trip's midpoint as their offset (good to within half
+// that round trip, printed with the figures). "Painted"
 // is taken in a task posted from the frame's last animation-frame callback: it runs once the
 // engine has finished that frame's style, layout and painting.
 //
@@ -27,6 +32,7 @@ const BURSTS = 3;
 const HEAVIEST = 4;
 const BURST_GAP_MS = 10; // ten keys within 100 ms
 const REST_MS = 250; // after a key: the page has painted and is at rest before the next
+const CLOCK_READS = 9;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const wallNow = () => performance.timeOrigin + performance.now();
 
@@ -137,12 +143,24 @@ function checkReady([, focused, visibility], what) {
   if (!focused || visibility !== 'visible') throw new Error(`${what}: the window is not focused and shown (${focused}, ${visibility})`);
 }
 
+/** `{ offset, within }`: the page's clock less the sender's, good to within ± `within` ms. */
+async function readClocks(app) {
+  let best = null;
+  for (let i = 0; i < CLOCK_READS; i++) {
+    const before = wallNow();
+    const page = await app.exec('return performance.timeOrigin + performance.now();');
+    const after = wallNow();
+    if (!best || after - before < best.trip) best = { trip: after - before, offset: page - (before + after) / 2 };
+  }
+  return { offset: best.offset, within: best.trip / 2 };
+}
+
 /** One key after `prepare`: { key, laid, painted } in ms after it was sent, or null. */
-async function singleKey(app, sender, prepare, arg, keysym) {
+async function singleKey(app, sender, clocks, prepare, arg, keysym) {
   const r = ++round;
   checkReady(await app.exec(prepare, arg, r), keysym);
   await sleep(REST_MS);
-  const sent = sender.send(keysym);
+  const sent = sender.send(keysym) + clocks.offset;
   const deadline = Date.now() + 5000;
   let s;
   do {
@@ -154,7 +172,7 @@ async function singleKey(app, sender, prepare, arg, keysym) {
 }
 
 /** Ten keys in 100 ms: ms from the last one sent to the first frame painting `finalText`. */
-async function burst(app, sender, prepare, arg, keysyms, finalText) {
+async function burst(app, sender, clocks, prepare, arg, keysyms, finalText) {
   const r = ++round;
   checkReady(await app.exec(prepare, arg, r), 'burst');
   await sleep(REST_MS);
@@ -175,7 +193,7 @@ async function burst(app, sender, prepare, arg, keysyms, finalText) {
   samples = await app.exec(READ, r);
   const final = samples.filter((s) => s.value === finalText).sort((a, b) => a.painted - b.painted)[0];
   if (!final) throw new Error(`a burst never painted "${finalText}" (${samples.map((s) => s.value).join(' ')})`);
-  return { last: final.painted - last, frames: new Set(samples.map((s) => s.frame)).size, sentOver: last - start };
+  return { last: final.painted - clocks.offset - last, frames: new Set(samples.map((s) => s.frame)).size, sentOver: last - start };
 }
 
 async function openCalculator(app, id) {
@@ -184,7 +202,7 @@ async function openCalculator(app, id) {
 
 /**
  * { synthetic: [{ id, input: [ms] }], singles: [{ id, samples: [{ key, laid, painted }] }],
- *   bursts: [{ id, samples: [{ last, frames }] }] }
+ *   bursts: [{ id, samples: [{ last, frames }] }], clocks: [{ offset, within }] }
  */
 export async function measureWindowKeys(onProgress = () => {}, { synthetic: withSynthetic = true } = {}) {
   const app = await launch();
@@ -209,36 +227,43 @@ export async function measureWindowKeys(onProgress = () => {}, { synthetic: with
 
       const singles = [];
       const bursts = [];
+      const clocks = [];
+      const readBoth = async () => {
+        clocks.push(await readClocks(app));
+        return clocks.at(-1);
+      };
       for (const t of await targets()) {
         await openCalculator(app, t.id);
+        const clock = await readBoth();
         const def = defs.find((d) => d.id === t.id);
         const first = await app.exec(`return document.querySelector('#main .fld:not([hidden]) input')?.id ?? null;`);
         if (!first) continue;
         const start = String(def.inputs.find((i) => 'in_' + i.id === first).def);
         const row = { id: t.id, cat: t.cat, heavy: t.heavy, samples: [] };
         for (let k = 0; k < SINGLES; k++) {
-          const s = await singleKey(app, sender, PREPARE_FIELD, start, k % 2 ? '0' : '1');
+          const s = await singleKey(app, sender, clock, PREPARE_FIELD, start, k % 2 ? '0' : '1');
           if (s) row.samples.push(s);
         }
         singles.push(row);
         const b = { id: t.id, samples: [] };
-        for (let k = 0; k < BURSTS; k++) b.samples.push(await burst(app, sender, PREPARE_FIELD, '', FIELD_BURST, FIELD_BURST_TEXT));
+        for (let k = 0; k < BURSTS; k++) b.samples.push(await burst(app, sender, clock, PREPARE_FIELD, '', FIELD_BURST, FIELD_BURST_TEXT));
         bursts.push(b);
         onProgress(`real keys in the window: ${t.id}`);
       }
 
       await app.exec('document.querySelector(".brand").click();');
+      const clock = await readBoth();
       const search = { id: 'search box', cat: '', heavy: false, samples: [] };
       for (let k = 0; k < QUERY.length; k++) {
-        const s = await singleKey(app, sender, PREPARE_SEARCH, QUERY.slice(0, k), keysOf(QUERY[k])[0]);
+        const s = await singleKey(app, sender, clock, PREPARE_SEARCH, QUERY.slice(0, k), keysOf(QUERY[k])[0]);
         if (s) search.samples.push(s);
       }
       singles.push(search);
       const sb = { id: 'search box', samples: [] };
       const burstQuery = QUERY.slice(0, 10);
-      for (let k = 0; k < BURSTS; k++) sb.samples.push(await burst(app, sender, PREPARE_SEARCH, '', keysOf(burstQuery), burstQuery));
+      for (let k = 0; k < BURSTS; k++) sb.samples.push(await burst(app, sender, clock, PREPARE_SEARCH, '', keysOf(burstQuery), burstQuery));
       bursts.push(sb);
-      return { synthetic, singles, bursts };
+      return { synthetic, singles, bursts, clocks };
     } finally {
       await sender?.close();
       await app.close();
@@ -258,6 +283,8 @@ if (import.meta.main ?? process.argv[1] === new URL(import.meta.url).pathname) {
     console.log(`${row.id.padEnd(28)} key ${ms(median(row.samples.map((s) => s.key))).padStart(8)} laid ${ms(median(row.samples.map((s) => s.laid))).padStart(8)} ` +
       `painted ${ms(median(p)).padStart(8)} p95 ${ms(percentile(p, 95)).padStart(8)}`);
   }
+  const offsets = r.clocks.map((c) => c.offset);
+  console.log(`clocks: page − sender ${ms(Math.min(...offsets))} to ${ms(Math.max(...offsets))}, read within ± ${ms(worst(r.clocks.map((c) => c.within)))}`);
   for (const b of r.bursts) {
     console.log(`burst ${b.id.padEnd(28)} last key → final painted ${b.samples.map((s) => ms(s.last)).join(', ')} (frames ${b.samples.map((s) => s.frames).join(', ')})`);
   }

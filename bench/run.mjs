@@ -72,6 +72,7 @@ row(`largest median: ${slowMed.id}`, ms(slowMed.med), '≤ 16.7 ms each', slowMe
 if (slowMed.med > FRAME) row('calculators and search box over 16.7 ms', `${over(perTarget, 'med', FRAME)} of ${perTarget.length}`);
 row(`largest p95: ${slowP95.id}`, ms(slowP95.p95), '≤ 33 ms each', slowP95.p95 <= 2 * FRAME);
 row('search box: key sent → painted (median)', ms(median(searchKeys.samples.map((x) => x.painted))));
+row('clocks read within ± (page against sender, largest)', ms(worst(keys.clocks.map((c) => c.within))));
 const burstAll = keys.bursts.flatMap((b) => b.samples.map((x) => x.last));
 const burstMed = keys.bursts.map((b) => ({ id: b.id, med: median(b.samples.map((x) => x.last)) }));
 const slowBurst = largest(burstMed, (r) => r.med);
