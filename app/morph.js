@@ -38,12 +38,20 @@ function morphChildren(into, from) {
   }
 }
 
-const attrNames = (el) => Array.from(el.attributes, (a) => a.name).join(' ');
+// Compared in place, without building a string per element: a search list or a drawing has
+// hundreds of them.
+function sameAttrNames(a, b) {
+  const x = a.attributes;
+  const y = b.attributes;
+  if (x.length !== y.length) return false;
+  for (let i = 0; i < x.length; i++) if (x[i].name !== y[i].name) return false;
+  return true;
+}
 
 function canKeep(old, next) {
   if (old.nodeType !== next.nodeType) return false;
   if (old.nodeType !== Node.ELEMENT_NODE) return true;
-  return old.namespaceURI === next.namespaceURI && old.localName === next.localName && attrNames(old) === attrNames(next);
+  return old.namespaceURI === next.namespaceURI && old.localName === next.localName && sameAttrNames(old, next);
 }
 
 function update(old, next) {
@@ -51,6 +59,8 @@ function update(old, next) {
     if (old.nodeValue !== next.nodeValue) old.nodeValue = next.nodeValue;
     return;
   }
+  // Most of a part is unchanged by a key: the engine compares a whole subtree faster than a walk.
+  if (old.isEqualNode(next)) return;
   for (const a of next.attributes) {
     if (old.getAttributeNS(a.namespaceURI, a.localName) !== a.value) old.setAttributeNS(a.namespaceURI, a.name, a.value);
   }
