@@ -228,13 +228,10 @@ export async function measureWindowKeys(onProgress = () => {}, { synthetic: with
       const singles = [];
       const bursts = [];
       const clocks = [];
-      const readBoth = async () => {
-        clocks.push(await readClocks(app));
-        return clocks.at(-1);
-      };
       for (const t of await targets()) {
         await openCalculator(app, t.id);
-        const clock = await readBoth();
+        const clock = await readClocks(app);
+        clocks.push(clock);
         const def = defs.find((d) => d.id === t.id);
         const first = await app.exec(`return document.querySelector('#main .fld:not([hidden]) input')?.id ?? null;`);
         if (!first) continue;
@@ -252,7 +249,8 @@ export async function measureWindowKeys(onProgress = () => {}, { synthetic: with
       }
 
       await app.exec('document.querySelector(".brand").click();');
-      const clock = await readBoth();
+      const clock = await readClocks(app);
+      clocks.push(clock);
       const search = { id: 'search box', cat: '', heavy: false, samples: [] };
       for (let k = 0; k < QUERY.length; k++) {
         const s = await singleKey(app, sender, clock, PREPARE_SEARCH, QUERY.slice(0, k), keysOf(QUERY[k])[0]);
