@@ -116,8 +116,6 @@ export const sqrt = Math.sqrt;
 export const pow = Math.pow;
 /** max(a, min(b, x)): when a > b the result is a. */
 export const clamp = (x, a, b) => Math.max(a, Math.min(b, x));
-export const ceilTo = (x, s) => Math.ceil(x / s) * s;
-export const floorTo = (x, s) => Math.floor(x / s) * s;
 
 // Angles in degrees, as the site and sun calculations take them.
 export const sinD = (x) => Math.sin(rad(x));
@@ -185,6 +183,14 @@ export const countUp = (x) => Math.ceil(x - countSlack(x)) + 0;
 
 /** The whole number of units that fit in `x`: floor with the slack. */
 export const countDown = (x) => Math.floor(x + countSlack(x)) + 0;
+
+// Snapped values are whole counts of the step, so they take the same slack: 0.3 is three steps of
+// 0.1 although 0.3 / 0.1 comes out a hair below 3.
+/** The next multiple of `s` at or above `x`. */
+export const ceilTo = (x, s) => countUp(x / s) * s;
+
+/** The next multiple of `s` at or below `x`. */
+export const floorTo = (x, s) => countDown(x / s) * s;
 
 // ---------------------------------------------------------------- outcome and display helpers
 

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  num, R, need, needPositive, countUp, countDown, row, cost, plainOrDash, sinD, cosD, tanD, asinD, acosD, atanD,
+  num, R, need, needPositive, countUp, countDown, ceilTo, floorTo, row, cost, plainOrDash, sinD, cosD, tanD, asinD, acosD, atanD,
 } from '../../core/core.js';
 
 test('need stops with its message on any condition that does not hold', () => {
@@ -84,6 +84,26 @@ test('countUp and countDown never give -0, and keep infinite and NaN quotients a
   assert.equal(countDown(-Infinity), -Infinity);
   assert.ok(Number.isNaN(countUp(NaN)));
   assert.ok(Number.isNaN(countDown(NaN)));
+});
+
+test('ceilTo and floorTo snap a value that is a whole number of steps on paper to that value', () => {
+  // 0.3 / 0.1 is 2.9999999999999996 and 0.7 / 0.1 is 6.999999999999999 in doubles: a plain floor
+  // gives 0.2 for 0.3 and a plain ceil 0.8 for 0.7. The product may keep a tail (0.30000000000000004),
+  // which display hides; the step it lands on is what counts.
+  const cases = [
+    // x, s, ceilTo, floorTo
+    [0.3, 0.1, 0.3, 0.3],
+    [0.7, 0.1, 0.7, 0.7],
+    [1.01, 0.1, 1.1, 1],
+    [1712, 100, 1800, 1700],
+    [237.5, 25, 250, 225],
+    [250, 25, 250, 250],
+    [-0.3, 0.1, -0.3, -0.3],
+  ];
+  for (const [x, s, up, down] of cases) {
+    assert.ok(Math.abs(ceilTo(x, s) - up) < 1e-9, `ceilTo(${x}, ${s}) is ${ceilTo(x, s)}`);
+    assert.ok(Math.abs(floorTo(x, s) - down) < 1e-9, `floorTo(${x}, ${s}) is ${floorTo(x, s)}`);
+  }
 });
 
 test('row reads the first outcome row with a label; cost and plainOrDash show a dash for what is missing', () => {
