@@ -88,17 +88,20 @@ if(BREVANTA_TESTS)
   include(GoogleTest)
 
   # The portable tests, unchanged, under Wine.
+  # One target owns the generated fixture table: a generated source listed in two targets is
+  # generated twice at once by a parallel build, and the two writers trip over each other.
   brevanta_embed(fixture_source "${CMAKE_SOURCE_DIR}/test/shell/fixtures" fixture_files)
+  add_library(brevanta_fixture_files STATIC "${fixture_source}")
+  target_link_libraries(brevanta_fixture_files PUBLIC brevanta_files)
   add_executable(shell_tests
     test/shell/files_test.cpp
     test/shell/config_test.cpp
     test/shell/reload_guard_test.cpp
-    shell/reload_guard.cpp
-    "${fixture_source}")
+    shell/reload_guard.cpp)
   target_compile_definitions(shell_tests PRIVATE
     BREVANTA_UI_ROOT="${BREVANTA_UI_ROOT}"
     BREVANTA_FIXTURE_ROOT="${CMAKE_SOURCE_DIR}/test/shell/fixtures")
-  target_link_libraries(shell_tests PRIVATE brevanta_interface GTest::gtest_main)
+  target_link_libraries(shell_tests PRIVATE brevanta_interface brevanta_fixture_files GTest::gtest_main)
   gtest_discover_tests(shell_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 
   # The Windows-only logic, under Wine.
@@ -110,9 +113,8 @@ if(BREVANTA_TESTS)
     test/windows/webhost_win_test.cpp
     test/windows/webview2_runtime_test.cpp
     test/windows/instance_win_test.cpp
-    test/windows/resources_test.cpp
-    "${fixture_source}")
-  target_link_libraries(windows_tests PRIVATE brevanta_win version GTest::gtest_main)
+    test/windows/resources_test.cpp)
+  target_link_libraries(windows_tests PRIVATE brevanta_win brevanta_fixture_files version GTest::gtest_main)
   add_dependencies(windows_tests instance_probe brevanta)
   gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 
