@@ -175,8 +175,8 @@ C({
     // minimum shear steel Av/s ≥ maks(0,062√fc′; 0,35)·b/fyt wherever Vu > 0,5φVc; beams no
     // deeper than 250 mm are exempt
     const avMinExempt = h <= 250 ? 'h ≤ 250 mm' : Vud <= 0.5 * 0.75 * Vc ? 'Vu ≤ 0,5φVc' : '';
-    const smin = avMinExempt ? Infinity : (Av * 280) / (max(0.062 * sqrt(fc), 0.35) * b);
-    const s = floorTo(min(sreq, smax, smin), 25);
+    const sAvMin = avMinExempt ? Infinity : (Av * 280) / (max(0.062 * sqrt(fc), 0.35) * b);
+    const s = floorTo(min(sreq, smax, sAvMin), 25);
 
     // immediate deflection with the effective moment of inertia
     const Ec = 4700 * sqrt(fc);
@@ -226,7 +226,7 @@ C({
         `s = Av·fyt·d/Vs (fyt = 280 MPa) = ${Vs > 0 ? f(sreq, 0) : '∞'} mm; s maks = ${f(smax, 0)} mm; ` +
           (avMinExempt
             ? `Av min tidak disyaratkan (${avMinExempt})`
-            : `Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = ${f(smin, 0)} mm`) +
+            : `Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = ${f(sAvMin, 0)} mm`) +
           ` → ${s} mm`,
         `Ec = 4700√fc′ = ${f(Ec, 0)} MPa; Mcr = ${f(Mcr, 2)} kN·m; Icr = ${f(Icr / 1e6, 1)}×10⁶ mm⁴`,
         `Ie = (Mcr/Ma)³Ig + [1 − (Mcr/Ma)³]Icr = ${f(Ie / 1e6, 1)}×10⁶ mm⁴ → δ = 5wL⁴/(384EcIe) = ${f(defl, 2)} mm`,
