@@ -1,7 +1,7 @@
 // Structural steel: the rolled-section library and its I-section drawing (both published for
 // later catalogues), beam and column capacity, bolted and welded connections, section weights
 // and section properties. Registers calculators 10 to 14, all in category `baja`.
-import { C, num, sel, R, OK, fmt as f, rp, ceil, floor, sqrt, pow, clamp, PI, barArea } from '../core/core.js';
+import { C, num, sel, R, OK, fmt as f, rp, sqrt, pow, clamp, countUp, countDown, PI, barArea } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 // Rolled WF and H sections: name, d, bf, tw, tf (mm). Corner radii are ignored, so the
@@ -305,7 +305,7 @@ C({
     const per = Math.min(sh, br);
     const cap = per * v.n;
     // A bolt that carries nothing can never make up the force: the count is unbounded.
-    const need = per > 0 ? ceil(v.Ru / per) : Infinity;
+    const need = per > 0 ? countUp(v.Ru / per) : Infinity;
     return {
       res: [
         R('φRn geser per baut', sh, 'kN'),
@@ -361,10 +361,10 @@ C({
     }
     const n = clamp(v.n, 1, 8);
     const cols = Math.min(n, 4);
-    const rows = ceil(n / cols);
+    const rows = countUp(n / cols);
     let bolts = '';
     for (let i = 0; i < n; i++) {
-      bolts += SV.c(160 + (i % cols) * 30, 82 + floor(i / cols) * 36 / Math.max(rows - 1, 1), 6, 'bar');
+      bolts += SV.c(160 + (i % cols) * 30, 82 + countDown(i / cols) * 36 / Math.max(rows - 1, 1), 6, 'bar');
     }
     return SV.wrap(320, 175,
       SV.r(20, 70, 170, 60, 'steel') +

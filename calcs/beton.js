@@ -2,7 +2,7 @@
 // thickness, cover and spacing, stirrups, development and lap lengths, slab/footing bar grids,
 // mix quantities and welded wire mesh. Registers calculators 1 to 9, all in category `beton`.
 import {
-  C, num, sel, R, fmt as f, rp, ceil, floor, round, sqrt, clamp, ceilTo, PI, barOpts, barArea, barKgm, plainOrDash,
+  C, num, sel, R, fmt as f, rp, round, sqrt, clamp, ceilTo, countUp, countDown, PI, barOpts, barArea, barKgm, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -31,7 +31,7 @@ const BJ_KERIKIL = 1350;
  * be told apart, and an unbounded or huge count (a zero spacing, an absurd length) would stall
  * the page, so at most one mark per `pitch` units of the room they share is drawn.
  */
-const drawnCount = (n, room, pitch = 1) => Math.min(n, Math.max(1, ceil(Math.abs(room) / pitch)));
+const drawnCount = (n, room, pitch = 1) => Math.min(n, Math.max(1, countUp(Math.abs(room) / pitch)));
 
 /** Sheets are drawn 3 units larger than their cells: closer than 8 units they are only overlap. */
 const SHEET_PITCH = 8;
@@ -67,8 +67,8 @@ C({
       res: [
         R('Volume bersih', net, 'm³'),
         R('Volume + sisa', tot, 'm³', true),
-        R('Truk ready mix 7 m³', ceil(tot / 7 * 10) / 10, 'rit', false, 1),
-        R('Semen (sak 50 kg)', ceil(bags), 'sak'),
+        R('Truk ready mix 7 m³', countUp(tot / 7 * 10) / 10, 'rit', false, 1),
+        R('Semen (sak 50 kg)', countUp(bags), 'sak'),
         R('Pasir beton', sand, 'm³'),
         R('Kerikil / split', tot * kr / BJ_KERIKIL, 'm³'),
         R('Air', tot * air, 'liter', false, 0),
@@ -81,7 +81,7 @@ C({
         `V bersih = V₁ × n = ${f(V1, 4)} × ${v.n} = ${f(net, 3)} m³`,
         `V total = ${f(net, 3)} × (1 + ${v.waste}%) = ${f(tot, 3)} m³`,
         `Komposisi ${v.grade} (SNI 7394): semen ${sm} kg, pasir ${ps} kg, kerikil ${kr} kg, air ${air} L per m³`,
-        `Semen = ${f(tot, 3)} × ${sm} / 50 = ${f(bags, 1)} → ${ceil(bags)} sak`,
+        `Semen = ${f(tot, 3)} × ${sm} / 50 = ${f(bags, 1)} → ${countUp(bags)} sak`,
         `Pasir = ${f(tot, 3)} × ${ps} / ${BJ_PASIR} kg/m³ = ${f(sand, 3)} m³`,
       ],
     };
@@ -292,8 +292,8 @@ C({
   ],
   calc(v) {
     const zone = Math.min(v.z, v.L / 2);
-    const nEnd = 2 * ceil(zone * 1000 / v.s1);
-    const nMid = Math.max(0, ceil((v.L - 2 * zone) * 1000 / v.s2) - 1);
+    const nEnd = 2 * countUp(zone * 1000 / v.s1);
+    const nMid = Math.max(0, countUp((v.L - 2 * zone) * 1000 / v.s2) - 1);
     const nEach = nEnd + nMid + 1;
     const hook = Math.max(6 * v.d, 75);
     const cut = 2 * (v.b - 2 * v.c) + 2 * (v.h - 2 * v.c) + 2 * hook;
@@ -301,8 +301,8 @@ C({
     const totLen = tot * cut / 1000;
     const kgm = barKgm(v.d);
     const w = totLen * kgm;
-    const perBar = floor(12000 / cut);
-    const lonjor = ceil(tot / perBar);
+    const perBar = countDown(12000 / cut);
+    const lonjor = countUp(tot / perBar);
     return {
       res: [
         R('Sengkang per elemen', nEach, 'buah'),
@@ -415,17 +415,17 @@ C({
     num('hook', 'Bengkokan ujung per sisi', 'mm', 100, 'Tambahan panjang tiap ujung untuk kait/bengkokan (0 bila lurus).', { min: 0 }),
   ],
   calc(v) {
-    const nX = floor((v.Ly * 1000 - 2 * v.c) / v.s) + 1;
-    const nY = floor((v.Lx * 1000 - 2 * v.c) / v.s) + 1;
+    const nX = countDown((v.Ly * 1000 - 2 * v.c) / v.s) + 1;
+    const nY = countDown((v.Lx * 1000 - 2 * v.c) / v.s) + 1;
     const lenX = (v.Lx * 1000 - 2 * v.c + 2 * v.hook) / 1000;
     const lenY = (v.Ly * 1000 - 2 * v.c + 2 * v.hook) / 1000;
     const lap = 40 * v.d / 1000;
     // Stock bars are 12 m: every full 12 m of a longer bar needs one lap splice.
-    const piece = (len) => (len <= 12 ? len : len + floor(len / 12) * lap);
+    const piece = (len) => (len <= 12 ? len : len + countDown(len / 12) * lap);
     const totLen = v.layers * (nX * piece(lenX) + nY * piece(lenY));
     const kgm = barKgm(v.d);
     const kg = totLen * kgm;
-    const lonjor = ceil(totLen / 12 * 1.03);
+    const lonjor = countUp(totLen / 12 * 1.03);
     return {
       res: [
         R('Batang arah X', nX * v.layers, 'batang'),
@@ -500,11 +500,11 @@ C({
     }
     const cement = sm * v.V;
     const bags = cement / v.sak;
-    steps.push(`Untuk ${f(v.V)} m³: semen ${f(cement, 0)} kg ÷ ${v.sak} = ${f(bags, 2)} → ${ceil(bags)} sak`);
+    steps.push(`Untuk ${f(v.V)} m³: semen ${f(cement, 0)} kg ÷ ${v.sak} = ${f(bags, 2)} → ${countUp(bags)} sak`);
     return {
       res: [
         R('Semen', cement, 'kg'),
-        R('Semen', ceil(bags), `sak ${v.sak} kg`, true),
+        R('Semen', countUp(bags), `sak ${v.sak} kg`, true),
         R('Pasir', ps * v.V / BJ_PASIR, 'm³', true),
         R('Kerikil', kr * v.V / BJ_KERIKIL, 'm³', true),
         R('Air', air * v.V, 'liter', false, 0),
@@ -537,7 +537,7 @@ C({
  * whole sheet no number of sheets covers a side longer than one sheet, so the count is unbounded.
  */
 function sheetsAlong(side, sheet, o) {
-  if (sheet > o) return ceil((side - o) / (sheet - o));
+  if (sheet > o) return countUp((side - o) / (sheet - o));
   return side <= sheet ? 1 : Infinity;
 }
 

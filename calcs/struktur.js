@@ -1,7 +1,8 @@
 // Structural planner: one-way slabs, beam checks, preliminary sizes, column bars, beam
 // deflection, seismic base shear, wind on walls and the shear/moment diagrams of a beam.
 import {
-  C, num, sel, R, OK, f, ceil, round, sqrt, pow, clamp, ceilTo, floorTo, interp, solve, barOpts, barArea, barKgm, needPositive,
+  C, num, sel, R, OK, f, round, sqrt, pow, clamp, ceilTo, floorTo, countUp, interp, solve, barOpts, barArea, barKgm,
+  needPositive,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -27,6 +28,13 @@ const beta1 = (fc) => clamp(0.85 - (0.05 * (fc - 28)) / 7, 0.65, 0.85);
 function needDepth(d) {
   if (!(d > 0)) throw new Error('Tinggi efektif d harus lebih dari 0: selimut dan tulangan melebihi tinggi penampang');
 }
+
+/**
+ * Least shrinkage and temperature steel of a slab as a share of b·h: 0,0020 below fy 420 MPa
+ * (SNI 2847:2019, as ACI 318-14) and 0,0018 from 420 MPa up (ACI 318-19 asks 0,0018 for every
+ * grade, so the stricter of the two holds for both).
+ */
+const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
 
 // More bars than this cannot be told apart in the section drawing; the cap keeps its loops short.
 const MAX_BARS_DRAWN = 40;
@@ -67,7 +75,8 @@ C({
     needDepth(d);
     // per metre width; a NaN from asReq (section too thin) carries through everything derived from it
     const Asr = asReq(Mu, 1000, d, v.fc, v.fy);
-    const Amin = 0.0018 * 1000 * v.h;
+    const rhoMin = minSteelRatio(v.fy);
+    const Amin = rhoMin * 1000 * v.h;
     const As = max(Asr, Amin);
     const smax = min(3 * v.h, 450);
     const s = min(floorTo((1000 * barArea(db)) / As, 10), smax);
@@ -100,7 +109,7 @@ C({
         `wu = 1,2(${f(sw, 2)} + ${v.sdl}) + 1,6×${v.ll} = ${f(wu, 2)} kPa`,
         `Mu = wu·ℓ²/${v.sup} = ${f(Mu, 2)} kN·m/m`,
         `d = ${v.h} − ${v.cv} − ${db}/2 = ${d} mm`,
-        `As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = ${f(Asr, 0)} mm²/m; As min = 0,0018·b·h = ${f(Amin, 0)}`,
+        `As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = ${f(Asr, 0)} mm²/m; As min = ${f(rhoMin, 4)}·b·h (fy ${v.fy < 420 ? '<' : '≥'} 420 MPa) = ${f(Amin, 0)}`,
         `s = 1000·Ab/As = ${f((1000 * barArea(db)) / As, 0)} → ${s} mm (≤ ${smax})`,
         `Vu = 1,15·wu·ℓ/2 = ${f(Vu, 2)} kN; φVc = 0,75·0,17√fc′·b·d = ${f(phiVc, 1)} kN`,
       ],
@@ -163,7 +172,11 @@ C({
     const Av = 2 * barArea(ds);
     const sreq = Vs > 0 ? (Av * 280 * d) / (Vs * 1000) : 1e9;
     const smax = Vs > (0.33 * sqrt(fc) * b * d) / 1000 ? min(d / 4, 300) : min(d / 2, 600);
-    const s = floorTo(min(sreq, smax), 25);
+    // minimum shear steel Av/s ≥ maks(0,062√fc′; 0,35)·b/fyt wherever Vu > 0,5φVc; beams no
+    // deeper than 250 mm are exempt
+    const avMinExempt = h <= 250 ? 'h ≤ 250 mm' : Vud <= 0.5 * 0.75 * Vc ? 'Vu ≤ 0,5φVc' : '';
+    const sAvMin = avMinExempt ? Infinity : (Av * 280) / (max(0.062 * sqrt(fc), 0.35) * b);
+    const s = floorTo(min(sreq, smax, sAvMin), 25);
 
     // immediate deflection with the effective moment of inertia
     const Ec = 4700 * sqrt(fc);
@@ -210,7 +223,11 @@ C({
         `a = As·fy/(0,85·fc′·b) = ${f(a, 1)} mm; c = a/β₁ = ${f(c, 1)} mm; εt = 0,003(d−c)/c = ${f(et, 4)} → φ = ${f(phi, 3)}`,
         `φMn = φ·As·fy·(d − a/2) = ${f(phiMn, 2)} kN·m`,
         `Vc = 0,17√fc′·b·d = ${f(Vc, 1)} kN; Vs perlu = Vu/0,75 − Vc = ${f(Vs, 1)} kN`,
-        `s = Av·fyt·d/Vs (fyt = 280 MPa) = ${Vs > 0 ? f(sreq, 0) : '∞'} mm; s maks = ${f(smax, 0)} mm → ${s} mm`,
+        `s = Av·fyt·d/Vs (fyt = 280 MPa) = ${Vs > 0 ? f(sreq, 0) : '∞'} mm; s maks = ${f(smax, 0)} mm; ` +
+          (avMinExempt
+            ? `Av min tidak disyaratkan (${avMinExempt})`
+            : `Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = ${f(sAvMin, 0)} mm`) +
+          ` → ${s} mm`,
         `Ec = 4700√fc′ = ${f(Ec, 0)} MPa; Mcr = ${f(Mcr, 2)} kN·m; Icr = ${f(Icr / 1e6, 1)}×10⁶ mm⁴`,
         `Ie = (Mcr/Ma)³Ig + [1 − (Mcr/Ma)³]Icr = ${f(Ie / 1e6, 1)}×10⁶ mm⁴ → δ = 5wL⁴/(384EcIe) = ${f(defl, 2)} mm`,
       ],
@@ -314,12 +331,13 @@ C({
     const phi = 0.65;
     const AstReq = ((v.Pu * 1000) / (0.8 * phi) - 0.85 * v.fc * Ag) / (v.fy - 0.85 * v.fc);
     const Ast = max(AstReq, 0.01 * Ag);
-    let n = max(ceil(Ast / barArea(db)), 4);
+    let n = max(countUp(Ast / barArea(db)), 4);
     if (n % 2) n += 1; // bars go in pairs on opposite faces
     const AstP = n * barArea(db);
     const rho = AstP / Ag;
     const phiPn = (0.8 * phi * (0.85 * v.fc * (Ag - AstP) + v.fy * AstP)) / 1000;
-    const perSide = n / 4 + 1;
+    // the crowded face: bars that do not share out evenly over four faces go to one of them
+    const perSide = countUp(n / 4) + 1;
     const clear = (v.b - 2 * v.cv - 2 * v.ds - perSide * db) / (perSide - 1);
     const s = floorTo(min(16 * db, 48 * v.ds, min(v.b, v.h)), 10);
     const clearMin = max(40, 1.5 * db);
@@ -350,8 +368,8 @@ C({
   },
   svg(v, out) {
     const n = parseFloat(out.res.find((r) => r.label === 'Tulangan dipakai').value);
-    const ps = min(max(2, ceil((n + 4) / 4)), MAX_BARS_DRAWN);
-    const side = min(max(0, ceil((n - 2 * ps) / 2)), MAX_BARS_DRAWN);
+    const ps = min(max(2, countUp((n + 4) / 4)), MAX_BARS_DRAWN);
+    const side = min(max(0, countUp((n - 2 * ps) / 2)), MAX_BARS_DRAWN);
     return SV.rcSection(v.b, v.h, v.cv, ps, ps, v.d, { side });
   },
 });
@@ -407,7 +425,10 @@ C({
     const Lmm = v.L * 1000;
     const EI = v.E * v.I * 1e4; // cm⁴ to mm⁴
     const defl = uniform ? (k * v.w * Lmm ** 4) / EI : (k * v.P * 1000 * Lmm ** 3) / EI;
-    const limit = (cant ? 2 * Lmm : Lmm) / v.lim;
+    // A cantilever is judged on twice its length so that the span ratios 240/360/480 apply
+    // (2L/360 = L/180); the L/180 option is that limit already, so it takes L itself.
+    const twice = cant && v.lim !== 180;
+    const limit = (twice ? 2 * Lmm : Lmm) / v.lim;
     return {
       res: [
         R('Lendutan maksimum', defl, 'mm', true, 2),
@@ -415,11 +436,11 @@ C({
         R('Rasio L/δ', Lmm / defl, '', false, 0),
         R('Pemanfaatan', (defl / limit) * 100, '%', false, 1),
       ],
-      checks: [{ label: cant ? `δ ≤ 2L/${v.lim}` : `δ ≤ L/${v.lim}`, ...OK(Number.isFinite(defl) && defl <= limit) }],
+      checks: [{ label: twice ? `δ ≤ 2L/${v.lim}` : `δ ≤ L/${v.lim}`, ...OK(Number.isFinite(defl) && defl <= limit) }],
       steps: [
         `EI = ${v.E} × ${v.I}×10⁴ = ${f(EI / 1e12, 3)}×10¹² N·mm²`,
         uniform ? `δ = ${f(k, 5)} × w·L⁴/EI = ${f(defl, 2)} mm` : `δ = ${f(k, 5)} × P·L³/EI = ${f(defl, 2)} mm`,
-        `Batas = ${f(limit, 1)} mm` + (cant ? ' (kantilever memakai 2L)' : ''),
+        `Batas = ${f(limit, 1)} mm` + (twice ? ' (kantilever memakai 2L)' : cant ? ' (kantilever: L/180 = 2L/360)' : ''),
       ],
     };
   },

@@ -415,6 +415,18 @@ test('bolt-weld: a hole at or past the plate edge bears nothing and no bolt coun
   }
 });
 
+test('bolt-weld: a force of exactly five bolts needs five bolts', () => {
+  // M12 in a 5 mm plate, edge 25 mm: lc = 25 − 14/2 = 18 mm; bearing 0,75 × 1,2 × 18 × 5 × 370 = 29,97 kN
+  // governs the shear 0,75 × 372 × 113,1 = 31,55 kN; 149,85 kN = 5 × 29,97 needs 5 bolts (not 6)
+  const { out } = run('bolt-weld', { db: 12, tp: 5, le: 25, Ru: 149.85 });
+  const [, br, per, , , need] = values(out);
+  near(br, 29.97);
+  near(per, 29.97);
+  assert.equal(need, 5);
+  // a hair more force takes the sixth bolt
+  assert.equal(values(run('bolt-weld', { db: 12, tp: 5, le: 25, Ru: 149.86 }).out)[5], 6);
+});
+
 test('bolt-weld: the bolt drawing lays out up to eight bolts in rows of four', () => {
   const six = run('bolt-weld', { n: 6 }).svg;
   assertSvg(six, 320, 175);

@@ -672,6 +672,38 @@ test('wire-mesh: a huge area or a near-total overlap draws a bounded number of s
   }
 });
 
+test('counts of quotients that are whole on paper are that whole number', () => {
+  // In floating point these quotients land a hair off the whole number: a ceiling would add a
+  // piece and a floor drop one. Each row: calculator, inputs, [result label, count], hand arithmetic.
+  const cases = [
+    // 2,1 × 3 × 1 = 6,3 m³ is 0,9 of a 7 m³ truck (not 1,0); 4 × 3 × 1 + 5 % = 12,6 m³ is 1,8 (not 1,9)
+    ['concrete-volume', { L: 2.1, W: 3, T: 1, waste: 0 }, 'Truk ready mix 7 m³', 0.9],
+    ['concrete-volume', { L: 4, W: 3, T: 1 }, 'Truk ready mix 7 m³', 1.8],
+    // field zone (4,9 − 2 × 1) m at 100 mm = 29 spaces → 28 inner stirrups: 20 + 28 + 1 = 49 (not 50)
+    ['stirrup-count', { L: 4.9, s2: 100 }, 'Sengkang per elemen', 49],
+    // support zones 2015 mm at 65 mm = 31 spaces each: 62; field 970 mm at 150 → 7 − 1 = 6; 62 + 6 + 1 = 69 (not 71)
+    ['stirrup-count', { L: 5, z: 2.015, s1: 65 }, 'Sengkang per elemen', 69],
+    // 2 × 1200/75 = 32, field 600/150 = 4 → 3, total 36 (not 37), which is 36/12 = 3 bars of 12 m (not 4)
+    ['stirrup-count', { L: 3, z: 1.2, s1: 75, s2: 150 }, 'Kebutuhan lonjor 12 m', 3],
+    // (2010 − 2 × 30)/150 = 13 spaces → 14 bars each way (not 13: one bar short)
+    ['rebar-grid', { Lx: 2.01, Ly: 2.01, c: 30 }, 'Batang arah X', 14],
+    ['rebar-grid', { Lx: 2.01, Ly: 2.01, c: 30 }, 'Batang arah Y', 14],
+    // 1:1,5:3 by volume: 1,54 × 1/5,5 × 1440 = 403,2 kg/m³ × 12,5 m³ = 5040 kg = 126 bags of 40 kg (not 127)
+    ['concrete-mix-ratio', { mode: 'vol', b: 1.5, c: 3, V: 12.5, sak: 40 }, null, 126],
+    // (32,7 − 0,3)/(2,1 − 0,3) = 18 sheets across and ⌈(10 − 0,3)/(5,4 − 0,3)⌉ = 2 along: 36 (not 38)
+    ['wire-mesh', { W: 32.7 }, 'Jumlah lembar', 36],
+  ];
+  for (const [id, over, label, count] of cases) {
+    const { out } = run(id, over);
+    // the mix calculator has two rows labelled Semen: the bag count is the second
+    const value = label === null ? out.res[1].value : out.res.find((r) => r.label === label).value;
+    assert.equal(value, count, `${id} ${JSON.stringify(over)} ${label ?? 'Semen (sak)'}`);
+  }
+  assert.equal(run('concrete-mix-ratio', { mode: 'vol', b: 1.5, c: 3, V: 12.5, sak: 40 }).steps.at(-1),
+    'Untuk 12,50 m³: semen 5.040 kg ÷ 40 = 126,00 → 126 sak');
+  assert.equal(run('wire-mesh', { W: 32.7 }).steps[1], 'Arah lebar: ⌈(32,70 − 0,300)/(2.1 − 0,300)⌉ = 18');
+});
+
 test('bad input in any numeric field never hangs and leaves no verdict passing', () => {
   sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], { judge: ({ out, where }) => assert.deepEqual(out.checks, [], where) });
 });

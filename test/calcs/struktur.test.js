@@ -114,7 +114,7 @@ test('one-way-slab at the defaults just passes flexure', () => {
     'wu = 1,2(2,88 + 1.5) + 1,6×2 = 8,46 kPa',
     'Mu = wu·ℓ²/11 = 9,42 kN·m/m',
     'd = 120 − 20 − 10/2 = 95 mm',
-    'As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = 270 mm²/m; As min = 0,0018·b·h = 216',
+    'As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = 270 mm²/m; As min = 0,0018·b·h (fy ≥ 420 MPa) = 216',
     's = 1000·Ab/As = 291 → 290 mm (≤ 360)',
     'Vu = 1,15·wu·ℓ/2 = 17,02 kN; φVc = 0,75·0,17√fc′·b·d = 60,6 kN',
   ]);
@@ -150,7 +150,7 @@ test('one-way-slab too thin for its moment carries not-a-number through and fail
     ['Geser Vu ≤ φVc', false, 'TIDAK MEMENUHI'], // 41.76 kN against 35.06 kN
     ['Jarak ≤ 240 mm', false, 'TIDAK MEMENUHI'],
   ]);
-  assert.equal(out.steps[3], 'As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = – mm²/m; As min = 0,0018·b·h = 144');
+  assert.equal(out.steps[3], 'As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = – mm²/m; As min = 0,0018·b·h (fy ≥ 420 MPa) = 144');
   assertSvg(run('one-way-slab', { h: 80, L: 6, sup: 8, ll: 5 }).svg, 320, 170);
 });
 
@@ -160,6 +160,30 @@ test('one-way-slab: a spacing rounded down to 0 mm is never a pass', () => {
   assert.equal(rows['Tulangan utama'], 'Ø10 – 0');
   assert.equal(check(out, 'Jarak ≤ 450 mm').ok, false);
   assert.equal(check(out, 'Mu ≤ φMn').ok, false);
+});
+
+test('one-way-slab: minimum steel 0,0020·b·h below fy 420 MPa, 0,0018·b·h from 420 up', () => {
+  // SNI 2847:2019 (= ACI 318-14 Tables 7.6.1.1 and 24.4.3.2) asks 0,0020 for fy < 420 MPa; ACI 318-19
+  // asks 0,0018 for every grade, so 0,0018·420/fy (the 318-14 figure above 420) never applies.
+  // Distribution bars Ø8: s = 1000·(π·8²/4)/As min = 50 265/As min, rounded down to 10 mm.
+  const cases = [
+    // fy, h, As min (mm²/m), distribution bars, step text of the rule
+    [280, 120, 0.0020 * 1000 * 120, 'Ø8 – 200', '0,0020·b·h (fy < 420 MPa) = 240'], // 50 265/240 = 209
+    [240, 150, 0.0020 * 1000 * 150, 'Ø8 – 160', '0,0020·b·h (fy < 420 MPa) = 300'], // 50 265/300 = 168
+    [419, 120, 0.0020 * 1000 * 120, 'Ø8 – 200', '0,0020·b·h (fy < 420 MPa) = 240'],
+    [420, 120, 0.0018 * 1000 * 120, 'Ø8 – 230', '0,0018·b·h (fy ≥ 420 MPa) = 216'], // 50 265/216 = 233
+    [500, 120, 0.0018 * 1000 * 120, 'Ø8 – 230', '0,0018·b·h (fy ≥ 420 MPa) = 216'], // not 0,0018·420/500 = 181
+  ];
+  for (const [fy, h, Amin, dist, rule] of cases) {
+    const { rows, steps } = run('one-way-slab', { fy, h });
+    near(rows['As minimum'], Amin, 1e-9, `fy ${fy}`);
+    assert.equal(rows['Tulangan bagi/susut'], dist, `fy ${fy}`);
+    assert.ok(steps[3].endsWith(`As min = ${rule}`), steps[3]);
+  }
+  // a short span at fy 280 is governed by the minimum: Ø10 at 1000·78,54/240 = 327 → 320 mm (not 360)
+  const short = run('one-way-slab', { L: 1, fy: 280 });
+  assert.ok(short.rows['As perlu'] < 240);
+  assert.equal(short.rows['Tulangan utama'], 'Ø10 – 320');
 });
 
 // ---------------------------------------------------------------- beam-checker
@@ -196,7 +220,7 @@ test('beam-checker at the defaults', () => {
     'a = As·fy/(0,85·fc′·b) = 63,6 mm; c = a/β₁ = 74,8 mm; εt = 0,003(d−c)/c = 0,0127 → φ = 0,900',
     'φMn = φ·As·fy·(d − a/2) = 109,51 kN·m',
     'Vc = 0,17√fc′·b·d = 83,3 kN; Vs perlu = Vu/0,75 − Vc = 0,0 kN',
-    's = Av·fyt·d/Vs (fyt = 280 MPa) = ∞ mm; s maks = 196 mm → 175 mm',
+    's = Av·fyt·d/Vs (fyt = 280 MPa) = ∞ mm; s maks = 196 mm; Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = 503 mm → 175 mm',
     'Ec = 4700√fc′ = 23.500 MPa; Mcr = 26,16 kN·m; Icr = 650,3×10⁶ mm⁴',
     'Ie = (Mcr/Ma)³Ig + [1 − (Mcr/Ma)³]Icr = 732,8×10⁶ mm⁴ → δ = 5wL⁴/(384EcIe) = 9,78 mm',
   ]);
@@ -226,13 +250,41 @@ test('beam-checker: stirrups when the concrete alone does not carry the shear', 
   let { rows, out } = run('beam-checker', { qD: 40, L: 6 });
   near(rows['Vu kritis (d dari tumpuan)'], 158.67072, 1e-9);
   assert.equal(rows['Sengkang tumpuan'], 'Ø10 – 125'); // s = 134.4 mm, rounded down to 25 mm
-  assert.equal(out.steps[6], 's = Av·fyt·d/Vs (fyt = 280 MPa) = 134 mm; s maks = 196 mm → 125 mm');
+  assert.equal(out.steps[6], 's = Av·fyt·d/Vs (fyt = 280 MPa) = 134 mm; s maks = 196 mm; Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = 503 mm → 125 mm');
   assert.equal(check(out, 'Lentur Mu ≤ φMn').ok, false);
   // heavy shear: the closer maximum spacing d/4 and a section too small for the steel
   ({ rows, out } = run('beam-checker', { qD: 80, qL: 40, L: 6, b: 200, h: 400 }));
   assert.equal(rows['Sengkang tumpuan'], 'Ø10 – 25');
-  assert.match(out.steps[6], /s maks = 86 mm → 25 mm$/);
+  assert.match(out.steps[6], /s maks = 86 mm; Av min: s ≤ Av·fyt\/\(maks\(0,062√fc′; 0,35\)·b\) = 628 mm → 25 mm$/);
   assert.deepEqual(check(out, 'Vs ≤ 0,66√fc′·b·d'), { label: 'Vs ≤ 0,66√fc′·b·d', ok: false, text: 'PERBESAR PENAMPANG' });
+});
+
+test('beam-checker: minimum shear steel where Vu > 0,5φVc, deep beams only', () => {
+  // SNI 2847:2019 = ACI 318-14 §9.6.3.3: Av/s ≥ maks(0,062√fc′; 0,35)·b/fyt with fyt = 280 MPa, wherever
+  // Vu > 0,5φVc (φ = 0,75); Table 9.6.3.1 exempts beams with h ≤ 250 mm. Spacings round down to 25 mm.
+  const cases = [
+    // inputs, stirrups, the Av min part of the step, why
+    // b 600, h 500: d = 444, wu = 1,2(20 + 7,2) + 1,6·10 = 48,64, Vu = 48,64(2,5 − 0,444) = 100,0 kN;
+    // φVc = 0,75·0,17·5·600·444 = 169,8 kN, half 84,9 < 100 → s ≤ 100,5·280/(0,35·600) = 134 → 125 (d/2 = 222 → 200)
+    [{ b: 600, h: 500, ds: 8, qD: 20, qL: 10 }, 'Ø8 – 125', 'Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = 134 mm', 'the worked case'],
+    // qD 10: wu = 36,64, Vu = 75,3 kN ≤ 84,9 → no minimum, d/2 = 222 → 200
+    [{ b: 600, h: 500, ds: 8, qD: 10, qL: 10 }, 'Ø8 – 200', 'Av min tidak disyaratkan (Vu ≤ 0,5φVc)', 'below half φVc'],
+    // fc′ 40: 0,062·√40 = 0,392 > 0,35; qD 30: Vu = 60,64·2,056 = 124,7 kN > 0,5·214,8 = 107,4;
+    // s ≤ 100,5·280/(0,392·600) = 119,6 → 100 (the 0,35 floor alone would give 125)
+    [{ b: 600, h: 500, ds: 8, qD: 30, qL: 10, fc: 40 }, 'Ø8 – 100', 'Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = 120 mm', 'strong concrete'],
+    // a wide shallow beam b 1200: h 260 → d = 204, Vu = 40,99·2,296 = 94,1 kN > 0,5·156,1 = 78,0;
+    // s ≤ 100,5·280/(0,35·1200) = 67 → 50 (d/2 = 102 → 100)
+    [{ b: 1200, h: 260, ds: 8, qD: 20, qL: 5 }, 'Ø8 – 50', 'Av min: s ≤ Av·fyt/(maks(0,062√fc′; 0,35)·b) = 67 mm', 'h 260'],
+    // the same beam 250 deep is exempt: d = 194, d/2 = 97 → 75
+    [{ b: 1200, h: 250, ds: 8, qD: 20, qL: 5 }, 'Ø8 – 75', 'Av min tidak disyaratkan (h ≤ 250 mm)', 'h 250'],
+  ];
+  for (const [over, stirrups, part, why] of cases) {
+    const { rows, steps } = run('beam-checker', over);
+    assert.equal(rows['Sengkang tumpuan'], stirrups, why);
+    assert.ok(steps[6].includes(`; ${part} → `), `${why}: ${steps[6]}`);
+  }
+  // where the strength spacing is closer the minimum does not govern (134 mm against 503 mm)
+  assert.equal(run('beam-checker', { qD: 40, L: 6 }).rows['Sengkang tumpuan'], 'Ø10 – 125');
 });
 
 test('beam-checker: bar count, strengths and sizes of zero or less stop with a message', () => {
@@ -302,10 +354,10 @@ test('column-rebar at the defaults: 1 % steel, 7 bars raised to 8', () => {
 });
 
 test('column-rebar: even bar counts of at least four, ratio and spacing limits', () => {
-  // D19: 1225 / 283.5 → 5 bars, raised to 6; 1,5 × 19 < 40
+  // D19: 1225 / 283.5 → 5 bars, raised to 6; 1,5 × 19 < 40; the crowded face holds ⌈6/4⌉ + 1 = 3
   let { rows, out } = run('column-rebar', { d: 19 });
   assert.equal(rows['Tulangan dipakai'], '6 D19');
-  near(rows['Jarak bersih antar tulangan'], (350 - 80 - 20 - 2.5 * 19) / 1.5);
+  near(rows['Jarak bersih antar tulangan'], (350 - 80 - 20 - 3 * 19) / 2);
   // D29: two bars would do, four is the least
   ({ rows, out } = run('column-rebar', { d: 29 }));
   assert.equal(rows['Tulangan dipakai'], '4 D29');
@@ -324,6 +376,36 @@ test('column-rebar: even bar counts of at least four, ratio and spacing limits',
   // ties: the smallest side or 48 ds governs
   assert.equal(run('column-rebar', { d: 25, ds: 8 }).rows['Sengkang maksimum'], 'Ø8 – 350');
   assert.equal(run('column-rebar', { b: 300, h: 300, d: 25 }).rows['Sengkang maksimum'], 'Ø10 – 300');
+});
+
+test('column-rebar: the clear spacing is that of the crowded face', () => {
+  // Bars that do not share out evenly put ⌈n/4⌉ + 1 bars on one face (corners counted on both faces);
+  // clear = (b − 2·cover − 2·ds − bars·db)/(bars − 1), checked against maks(40; 1,5db) (SNI 2847 §25.2.3).
+  const cases = [
+    // inputs, bars, clear spacing (mm), passes
+    // 300 × 300, Pu 1900: Ast = (1900·10³/0,52 − 21,25·90 000)/398,75 = 4367 → 9 → 10 D25;
+    // 4 bars on a face: (300 − 80 − 20 − 4·25)/3 = 33,3 < 40 (with 3,5 bars: 45, a false pass)
+    [{ b: 300, h: 300, d: 25, Pu: 1900 }, '10 D25', 100 / 3, false],
+    // 350 × 350, Pu 1890: Ast = 2587 → 13 → 14 D16; 5 on a face: (350 − 100 − 80)/4 = 42,5 (not 50,9)
+    [{ Pu: 1890 }, '14 D16', 170 / 4, true],
+    // bar counts that are multiples of four are unchanged: 8 D16 → 3 on a face, (250 − 48)/2 = 101
+    [{}, '8 D16', 101, true],
+    [{ d: 29 }, '4 D29', 350 - 100 - 58, true],
+  ];
+  for (const [over, bars, clear, ok] of cases) {
+    const { rows, out } = run('column-rebar', over);
+    assert.equal(rows['Tulangan dipakai'], bars, JSON.stringify(over));
+    near(rows['Jarak bersih antar tulangan'], clear, 1e-9, JSON.stringify(over));
+    assert.equal(out.checks[2].ok, ok, JSON.stringify(over));
+  }
+});
+
+test('column-rebar: a steel area of exactly ten bars takes ten bars', () => {
+  // b = 1280π/9 mm, h = 450: 1 % of Ag = 0,01·(1280π/9)·450 = 640π = 10·(π·16²/4) mm², exactly ten D16;
+  // the quotient comes out 10,000000000000002 in floating point and must not become 11 → 12 bars
+  const { rows } = run('column-rebar', { b: 1280 * Math.PI / 9, h: 450, Pu: 100 });
+  assert.equal(rows['Tulangan dipakai'], '10 D16');
+  near(rows['Rasio ρ'], 1, 1e-9);
 });
 
 test('column-rebar: steel weaker than 0,85 fc′ cannot be sized', () => {
@@ -378,6 +460,29 @@ test('beam-deflection: every case with its coefficient and limit', () => {
   near(wood.rows['Batas izin'], 6000 / 360);
   assert.equal(wood.steps[0], 'EI = 10000 × 13600×10⁴ = 1,360×10¹² N·mm²');
   assert.equal(check(wood.out, 'δ ≤ L/360').ok, false);
+});
+
+test('beam-deflection: a cantilever is judged on twice its length, never at L/90', () => {
+  // IBC 2018 Table 1604.3 note h: for a cantilever ℓ is twice its length, so L/240 → 2L/240 and
+  // 2L/360 = L/180; the "L/180 (kantilever)" option is that limit itself and takes L, not 2L.
+  // L = 6 m: caU δ = 10·6000⁴/(8·27,2×10¹²) = 59,56 mm; caP δ = 20 000·6000³/(3·27,2×10¹²) = 52,94 mm.
+  const cases = [
+    // case, lim, limit (mm), verdict label, passes, limit step
+    ['caU', 180, 6000 / 180, 'δ ≤ L/180', false, 'Batas = 33,3 mm (kantilever: L/180 = 2L/360)'], // old 66,7: a pass
+    ['caP', 180, 6000 / 180, 'δ ≤ L/180', false, 'Batas = 33,3 mm (kantilever: L/180 = 2L/360)'],
+    ['caU', 360, 12000 / 360, 'δ ≤ 2L/360', false, 'Batas = 33,3 mm (kantilever memakai 2L)'],
+    ['caU', 240, 12000 / 240, 'δ ≤ 2L/240', false, 'Batas = 50,0 mm (kantilever memakai 2L)'],
+    ['caP', 240, 12000 / 240, 'δ ≤ 2L/240', false, 'Batas = 50,0 mm (kantilever memakai 2L)'],
+    ['ssU', 180, 6000 / 180, 'δ ≤ L/180', true, 'Batas = 33,3 mm'], // δ = 6,20 mm
+  ];
+  for (const [c, lim, limit, label, ok, step] of cases) {
+    const { rows, out, steps } = run('beam-deflection', { case: c, lim });
+    near(rows['Batas izin'], limit, 1e-12, `${c} ${lim}`);
+    assert.deepEqual(verdicts(out), [[label, ok, ok ? 'AMAN / OK' : 'TIDAK MEMENUHI']], `${c} ${lim}`);
+    assert.equal(steps[2], step, `${c} ${lim}`);
+  }
+  // a short cantilever passes L/180: P 20 kN at 2 m, δ = 20 000·2000³/(3·27,2×10¹²) = 1,96 mm ≤ 11,1 mm
+  assert.equal(run('beam-deflection', { case: 'caP', L: 2, lim: 180 }).out.checks[0].ok, true);
 });
 
 test('beam-deflection: no load gives no deflection and passes; a zero span or inertia stops', () => {
