@@ -279,10 +279,12 @@ test('pipe-support at its defaults: a 4″ water line of 60 m', () => {
 });
 
 test('pipe-support: every row of the pipe table', () => {
-  // [row, spacing m, pipe kg/m, water kg/m]
+  // [row, spacing m, pipe kg/m, water kg/m]; 12″ after ASME B36.10M, NPS 12 Sch 40: OD 323,8 mm,
+  // wall 10,31 mm: 0,0246615 × (323,8 − 10,31) × 10,31 = 79,7 kg/m; ID 303,18 mm: π/4 × 0,30318² × 1000
+  // = 72,2 kg/m of water (73,8 and 73,0 are the standard-weight wall of 9,53 mm)
   const table = [
     [0, 2.1, 2.5, 0.56], [1, 2.7, 4.05, 1.31], [2, 3.0, 5.44, 2.16], [3, 3.7, 11.3, 4.77], [4, 4.3, 16.1, 8.22],
-    [5, 5.2, 28.3, 18.6], [6, 5.8, 42.5, 32.3], [7, 6.7, 60.3, 50.9], [8, 7.0, 73.8, 73.0],
+    [5, 5.2, 28.3, 18.6], [6, 5.8, 42.5, 32.3], [7, 6.7, 60.3, 50.9], [8, 7.0, 79.7, 72.2],
   ];
   for (const [p, s, pipe, water] of table) {
     const { out } = run('pipe-support', { p });
@@ -310,7 +312,7 @@ test('pipe-support: gas lines carry no water, insulation adds weight, and the co
 
   // 12″: a whole 7 m span reads as a plain 7
   const large = run('pipe-support', { p: 8 });
-  near(large.rows['Beban per hanger'], 10.080756); // 146,8 × 7 × 9,81 / 1000
+  near(large.rows['Beban per hanger'], 10.430973); // (79,7 + 72,2) × 7 × 9,81 / 1000
   assert.equal(large.rows['Jumlah hanger'], 10); // ⌈8,57⌉ + 1
   assert.equal(large.steps[0], 'MSS SP-58 (pipa baja berisi air) 12″: jarak maks 7 m');
 
