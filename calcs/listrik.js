@@ -143,10 +143,14 @@ C({
     sel('mode', 'Yang dihitung', [['I', 'Daya (kW) → Arus (A)'], ['P', 'Arus (A) → Daya (kW)']], 'I', 'Pilih arah konversi.'),
     sel('ph', 'Sistem', phaseOpts, 1, 'Rumah tangga umumnya 1 fasa; pabrik/gedung 3 fasa.'),
     num('V', 'Tegangan', 'V', 220, '1 fasa: 220/230 V (fasa–netral). 3 fasa: 380/400 V (fasa–fasa).', { min: 1 }),
-    num('P', 'Daya aktif', 'kW', 2.2, 'Daya beban (lihat label/nameplate). 1 HP = 0,746 kW.',
+    num('P', 'Daya aktif', 'kW', 2.2,
+      'Daya rating beban (lihat label/nameplate); pada motor ini daya keluaran poros, arus dihitung dari P/η. 1 HP = 0,746 kW.',
       { min: 0, show: (v) => v.mode === 'I' }),
     num('I', 'Arus', 'A', 10, 'Arus terukur atau rating.', { min: 0, show: (v) => v.mode === 'P' }),
     num('pf', 'Faktor daya cos φ', '', 0.85, 'Lampu LED/pemanas ≈ 0,95–1; motor 0,8–0,85; rata-rata rumah 0,85.',
+      { min: 0.1, max: 1 }),
+    num('eta', 'Efisiensi beban η', '', 1,
+      'Daya rating ÷ daya listrik masukan. Beban non-motor (lampu, pemanas) 1; motor 0,88–0,93 (lihat nameplate).',
       { min: 0.1, max: 1 }),
   ],
   calc(v) {
@@ -154,10 +158,12 @@ C({
     const k = three ? sqrt(3) : 1;
     const kPart = three ? '1,732 × ' : '';
     const toI = v.mode === 'I';
-    const I = toI ? (v.P * 1000) / (k * v.V * v.pf) : v.I;
-    const P = toI ? v.P : (k * v.V * v.I * v.pf) / 1000;
-    const S = P / v.pf;
-    const Q = sqrt(max(S * S - P * P, 0));
+    // P is the load's rating (a motor's shaft output); the supply carries the electrical input P/η
+    const Pin = toI ? v.P / v.eta : (k * v.V * v.I * v.pf) / 1000;
+    const P = toI ? v.P : Pin * v.eta;
+    const I = toI ? (Pin * 1000) / (k * v.V * v.pf) : v.I;
+    const S = Pin / v.pf;
+    const Q = sqrt(max(S * S - Pin * Pin, 0));
     const mcb = nextMCB(1.25 * I);
     return {
       res: [
@@ -168,11 +174,11 @@ C({
         R('Usulan MCB (≥ 1,25 I)', mcb, 'A', true),
       ],
       steps: [
-        three ? 'I = P / (√3 · V · cos φ)' : 'I = P / (V · cos φ)',
+        three ? 'I = P / (√3 · V · cos φ · η)' : 'I = P / (V · cos φ · η)',
         toI
-          ? `I = ${f(P * 1000)} / (${kPart}${v.V} × ${v.pf}) = ${f(I, 2)} A`
-          : `P = ${kPart}${v.V} × ${v.I} × ${v.pf} = ${f(P, 3)} kW`,
-        `S = P / cos φ = ${f(S, 3)} kVA; Q = √(S² − P²) = ${f(Q, 3)} kvar`,
+          ? `I = ${f(P * 1000)} / (${kPart}${v.V} × ${v.pf} × ${v.eta}) = ${f(I, 2)} A`
+          : `P = ${kPart}${v.V} × ${v.I} × ${v.pf} × ${v.eta} = ${f(P, 3)} kW`,
+        `S = P / (η · cos φ) = ${f(S, 3)} kVA; Q = √(S² − (P/η)²) = ${f(Q, 3)} kvar`,
         `MCB ≥ 1,25 × ${f(I, 2)} = ${f(1.25 * I, 2)} A → ${mcb} A`,
       ],
     };
