@@ -745,6 +745,27 @@ test('lightning: protection levels, location factor and the two-conductor minimu
   assertSvg(run('lightning', { L: 200, H: 100, lvl: 'I' }).svg, 320, 210);
 });
 
+// ---------------------------------------------------------------- whole counts
+
+test('a count whose quotient is whole on paper is that whole number, not one more', () => {
+  // each quotient is an exact integer by hand but comes out a hair above it in floating point
+  // [calculator, inputs, result row, count]
+  const cases = [
+    // k = 12/(2,25 × 7) = 16/21; UF = 0,36 + (16/21 − 0,6)/0,2 × 0,07 = 5/12; N0 = 300 × 12/(1800 × 5/12 × 0,8) = 6;
+    // nx = round(√(6 × 4/3)) = 3; ny = ⌈6/3⌉ = 2 (a hair above 2 gave 3 rows, 9 lamps)
+    ['lighting-lumen', { L: 4, W: 3, H: 3, wp: 0.75, E: 300, lm: 1800, refl: 1, MF: 0.8 }, 'Tata letak', '3 × 2 = 6'],
+    // kWp = 57/(3,8 × 0,75) = 20; N = 20 000/500 = 40 modules (not 41)
+    ['solar-pv', { E: 57, psh: 3.8, pr: 0.75, wp: 500 }, 'Jumlah modul', 40],
+    // tan φ₁ = 0,8/0,6 = 4/3, tan φ₂ = 0; Qc = 150 × 4/3 = 200 kvar = 8 steps of 25 (not 9)
+    ['pf-correction', { P: 150, pf1: 0.6, pf2: 1, step: 25 }, 'Jumlah step', 8],
+    // Qc = 300 × (4/3 − 3/4) = 175 kvar = 7 steps of 25 (not 8)
+    ['pf-correction', { P: 300, pf1: 0.6, pf2: 0.8, step: 25 }, 'Jumlah step', 7],
+    // Ah = 1200 × 2/1/(24 × 0,5) × 1,1 = 220 Ah = 2 strings of 110 Ah (not 3)
+    ['ups-battery', { W: 1200, h: 2, V: 24, chem: 0.5, eff: 1, cell: 110 }, 'Susunan', '2 seri × 2 paralel'],
+  ];
+  for (const [id, over, label, count] of cases) assert.equal(run(id, over).rows[label], count, `${id} ${JSON.stringify(over)}`);
+});
+
 // ---------------------------------------------------------------- input outside the meaningful range
 
 test('input without a meaning yields an error note instead of figures', () => {
