@@ -240,7 +240,8 @@ C({
     const P = (9.81 * Qs * H) / v.eta;
     // atmospheric head, vapour pressure, suction lift, suction losses
     const npsha = 10.33 - 0.43 - v.hsuc - 0.5;
-    const Vw = (0.9 * Qs * 3600) / (4 * v.Z);
+    // the least volume between starts: a cycle of t = 3600/Z s holds t·Q/4 at the worst inflow, Q/2
+    const Vw = (Qs * (3600 / v.Z)) / 4;
     return {
       res: [
         R('Kecepatan pipa', vel, 'm/detik', false, 2),
@@ -260,7 +261,7 @@ C({
         `TDH = ${v.Hs} + ${f(hf, 2)} + v²/2g = ${f(H, 2)} m`,
         `P = ρgQH/η = ${f(P, 2)} kW`,
         `NPSHa = Patm − Pvap − hs − hf isap ≈ 10,33 − 0,43 − (${v.hsuc}) − 0,5 = ${f(npsha, 2)} m`,
-        `V sumur = 0,9 × Q × 3600 / (4Z) = ${f(Vw, 1)} m³ (Q dalam m³/s)`,
+        `V sumur = Q × t / 4, t = 3600/Z = ${f(3600 / v.Z, 0)} detik → ${f(Vw, 1)} m³ (Q dalam m³/s)`,
       ],
     };
   },

@@ -82,7 +82,7 @@ const PIPES = [
   ['6″', 5.2, 28.3, 18.6],
   ['8″', 5.8, 42.5, 32.3],
   ['10″', 6.7, 60.3, 50.9],
-  ['12″', 7.0, 73.8, 73.0],
+  ['12″', 7.0, 79.7, 72.2],
 ];
 
 C({
@@ -352,6 +352,20 @@ function endAreas(v) {
 const CULVERT_D = [0.4, 0.6, 0.8, 1.0, 1.2, 1.5, 1.8, 2.0, 2.4, 3.0];
 const G2 = 19.62; // 2g, m/s²
 
+// Inlet control of a circular concrete pipe after FHWA HDS-5 (2012) Appendix A, Table A.1 (chart 1,
+// form 1): entrance value → option text, K, M (unsubmerged), c, Y (submerged).
+const ENTRANCES = {
+  1: ['Ujung persegi dengan dinding kepala', 0.0098, 2.0, 0.0398, 0.67],
+  2: ['Ujung beralur (socket) dengan dinding kepala', 0.0018, 2.0, 0.0292, 0.74],
+  3: ['Ujung beralur (socket) menonjol', 0.0045, 2.0, 0.0317, 0.69],
+};
+const KU = 1.811; // SI unit factor of the HDS-5 equations
+const KS = -0.5; // slope coefficient for every entrance but a mitred one
+// Q/(A·D^0,5) in SI: the unsubmerged form holds up to 1.93, the submerged one from 2.21
+// (3.5 and 4.0 in US units); between them the headwater is interpolated.
+const UNSUBMERGED_MAX = 1.93;
+const SUBMERGED_MIN = 2.21;
+
 C({
   id: 'culvert',
   cat: 'air',
@@ -365,6 +379,8 @@ C({
     num('n', 'Manning n', '', 0.013, 'Beton 0,013; pipa baja gelombang 0,024.', { min: 0.009 }),
     num('ke', 'Koefisien kehilangan masuk ke', '', 0.5, 'Ujung persegi pada dinding kepala 0,5; ujung dibulatkan 0,2.', { min: 0 }),
     num('hwmax', 'Rasio HW/D maksimum', '', 1.2, 'Umumnya 1,2–1,5.', { min: 0.5 }),
+    sel('ent', 'Bentuk ujung masuk', Object.entries(ENTRANCES).map(([k, [text]]) => [Number(k), text]), 1,
+      'Ujung masuk pipa beton untuk kendali masuk (konstanta FHWA HDS-5 Tabel A.1). Ujung persegi dengan dinding kepala sesuai ke 0,5; ujung beralur ke 0,2.'),
   ],
   calc(v) {
     // a flow of zero or less would pass the velocity check on a figure without meaning
@@ -375,7 +391,8 @@ C({
       pick = culvertHeads(v, D);
       if (Math.max(pick.ic, pick.oc) / D <= v.hwmax) break;
     }
-    const { D, ic, oc } = pick;
+    const { D, ic, oc, inlet } = pick;
+    const [entrance, K, M, c, Y] = ENTRANCES[v.ent];
     const HW = Math.max(ic, oc);
     const vel = v.Q / ((PI * D * D) / 4);
     return {
@@ -393,7 +410,8 @@ C({
         { label: 'Kecepatan ≤ 4,5 m/detik', ...OK(vel <= 4.5) },
       ],
       steps: [
-        `Kendali masuk (orifis): HW = D/2 + [Q/(0,6A)]²/2g = ${f(ic, 2)} m`,
+        `Ujung masuk: ${entrance}; HDS-5 Tabel A.1: K = ${f(K, 4)}, M = ${f(M, 1)}, c = ${f(c, 4)}, Y = ${f(Y, 2)}; Ku = 1,811; Ks = −0,5`,
+        inletStep(inlet, ic),
         `Kendali keluar (penuh, muka air hilir ≈ D): HW = (1 + ke + 2gn²L/R^4/3)V²/2g + D − L·S = ${f(oc, 2)} m`,
         `Dipilih D = ${D * 1000} mm`,
       ],
@@ -415,14 +433,59 @@ C({
   },
 });
 
-/** Inlet-control (orifice) and outlet-control (full flow, tailwater at the crown) headwater of diameter D. */
+/** Inlet-control (HDS-5) and outlet-control (full flow, tailwater at the crown) headwater of diameter D. */
 function culvertHeads(v, D) {
   const A = (PI * D * D) / 4;
   const V = v.Q / A;
-  const ic = D / 2 + (v.Q / (0.6 * A)) ** 2 / G2;
+  const inlet = inletControl(v, D, A);
   const hf = (G2 * v.n ** 2 * v.L) / (D / 4) ** (4 / 3);
   const oc = ((1 + v.ke + hf) * V ** 2) / G2 + D - (v.L * v.S) / 100;
-  return { D, ic, oc };
+  return { D, ic: inlet.hw, oc, inlet };
+}
+
+/**
+ * Inlet-control headwater of a circular pipe by the HDS-5 Appendix A equations: unsubmerged form 1
+ * HW/D = Hc/D + K·(Ku·Q/(A·D^0,5))^M + Ks·S, submerged HW/D = c·(Ku·Q/(A·D^0,5))² + Y + Ks·S,
+ * linear on Q/(A·D^0,5) between the two limits. S in m/m.
+ */
+function inletControl(v, D, A) {
+  const [, K, M, c, Y] = ENTRANCES[v.ent];
+  const x = v.Q / (A * sqrt(D));
+  const slope = (KS * v.S) / 100;
+  const submerged = () => c * (KU * x) ** 2 + Y + slope;
+  const unsubmerged = (Hc) => Hc / D + K * (KU * x) ** M + slope;
+  if (x >= SUBMERGED_MIN) return { form: 'sub', x, hw: D * submerged() };
+  const Hc = criticalHead(v.Q, D);
+  if (x <= UNSUBMERGED_MAX) return { form: 'unsub', x, Hc, hw: D * unsubmerged(Hc) };
+  const low = D * unsubmerged(Hc);
+  const high = D * submerged();
+  const hw = low + ((high - low) * (x - UNSUBMERGED_MAX)) / (SUBMERGED_MIN - UNSUBMERGED_MAX);
+  return { form: 'between', x, Hc, low, high, hw };
+}
+
+/** Specific head at critical depth Hc = dc + Vc²/2g of flow Q in a circular pipe of diameter D. */
+function criticalHead(Q, D) {
+  const section = (y) => {
+    const th = 2 * Math.acos(1 - (2 * y) / D);
+    return { A: ((D * D) / 8) * (th - Math.sin(th)), T: D * Math.sin(th / 2) };
+  };
+  // critical flow: A³/T = Q²/g, written without the division that has no value at an empty pipe
+  const dc = solve((y) => {
+    const { A, T } = section(y);
+    return A ** 3 - ((Q * Q) / (G2 / 2)) * T;
+  }, D * 1e-6, D);
+  return dc + (Q / section(dc).A) ** 2 / G2;
+}
+
+/** The step line of the inlet-control form that applies. */
+function inletStep({ form, x, Hc, low, high }, ic) {
+  const ratio = `Q/(A·D^0,5) = ${f(x, 2)}`;
+  if (form === 'sub') {
+    return `Kendali masuk (HDS-5, tenggelam, ${ratio} ≥ 2,21): HW/D = c(Ku·Q/(A·D^0,5))² + Y + Ks·S → HW = ${f(ic, 2)} m`;
+  }
+  const unsub = `HW/D = Hc/D + K(Ku·Q/(A·D^0,5))^M + Ks·S, Hc = dc + Vc²/2g = ${f(Hc, 3)} m`;
+  if (form === 'unsub') return `Kendali masuk (HDS-5, tidak tenggelam, ${ratio} ≤ 1,93): ${unsub} → HW = ${f(ic, 2)} m`;
+  return `Kendali masuk (HDS-5, peralihan, 1,93 < ${ratio} < 2,21): interpolasi linear antara tidak tenggelam ${f(low, 2)} m dan tenggelam ${f(high, 2)} m → HW = ${f(ic, 2)} m`;
 }
 
 // ---------------------------------------------------------------- weir

@@ -1,7 +1,9 @@
 // Building electrical services: lumen-method lighting, power and current, cable sizing, generator
 // sets, rooftop PV arrays, earthing rods, power-factor correction, the utility connection class of a
 // house, UPS battery banks and external lightning protection.
-import { C, num, sel, R, OK, f, sqrt, ceil, floor, round, clamp, ceilTo, interp, PI, need, row } from '../core/core.js';
+import {
+  C, num, sel, R, OK, f, sqrt, floor, round, clamp, ceilTo, interp, PI, need, row, countUp, countDown,
+} from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, log, tan, acos } = Math;
@@ -49,7 +51,7 @@ const UF_V = [0.36, 0.43, 0.49, 0.54, 0.58, 0.63, 0.67, 0.70, 0.73, 0.75];
  * band, and a huge hall would draw without end (each one costs the page its parsing and layout).
  */
 const LAMP_PITCH = 12;
-const lampsDrawn = (n, room) => min(n, max(1, floor(room / LAMP_PITCH)));
+const lampsDrawn = (n, room) => min(n, max(1, countDown(room / LAMP_PITCH)));
 
 C({
   id: 'lighting-lumen',
@@ -86,7 +88,7 @@ C({
     const UF = interp(k, UF_K, UF_V) * v.refl;
     const N0 = (v.E * A) / (v.lm * UF * v.MF);
     const nx = max(1, round(sqrt((N0 * v.L) / v.W)));
-    const ny = max(1, ceil(N0 / nx));
+    const ny = max(1, countUp(N0 / nx));
     const N = nx * ny;
     const Eact = (N * v.lm * UF * v.MF) / A;
     return {
@@ -143,10 +145,14 @@ C({
     sel('mode', 'Yang dihitung', [['I', 'Daya (kW) → Arus (A)'], ['P', 'Arus (A) → Daya (kW)']], 'I', 'Pilih arah konversi.'),
     sel('ph', 'Sistem', phaseOpts, 1, 'Rumah tangga umumnya 1 fasa; pabrik/gedung 3 fasa.'),
     num('V', 'Tegangan', 'V', 220, '1 fasa: 220/230 V (fasa–netral). 3 fasa: 380/400 V (fasa–fasa).', { min: 1 }),
-    num('P', 'Daya aktif', 'kW', 2.2, 'Daya beban (lihat label/nameplate). 1 HP = 0,746 kW.',
+    num('P', 'Daya aktif', 'kW', 2.2,
+      'Daya rating beban (lihat label/nameplate); pada motor ini daya keluaran poros, arus dihitung dari P/η. 1 HP = 0,746 kW.',
       { min: 0, show: (v) => v.mode === 'I' }),
     num('I', 'Arus', 'A', 10, 'Arus terukur atau rating.', { min: 0, show: (v) => v.mode === 'P' }),
     num('pf', 'Faktor daya cos φ', '', 0.85, 'Lampu LED/pemanas ≈ 0,95–1; motor 0,8–0,85; rata-rata rumah 0,85.',
+      { min: 0.1, max: 1 }),
+    num('eta', 'Efisiensi beban η', '', 1,
+      'Daya rating ÷ daya listrik masukan. Beban non-motor (lampu, pemanas) 1; motor 0,88–0,93 (lihat nameplate).',
       { min: 0.1, max: 1 }),
   ],
   calc(v) {
@@ -154,10 +160,12 @@ C({
     const k = three ? sqrt(3) : 1;
     const kPart = three ? '1,732 × ' : '';
     const toI = v.mode === 'I';
-    const I = toI ? (v.P * 1000) / (k * v.V * v.pf) : v.I;
-    const P = toI ? v.P : (k * v.V * v.I * v.pf) / 1000;
-    const S = P / v.pf;
-    const Q = sqrt(max(S * S - P * P, 0));
+    // P is the load's rating (a motor's shaft output); the supply carries the electrical input P/η
+    const Pin = toI ? v.P / v.eta : (k * v.V * v.I * v.pf) / 1000;
+    const P = toI ? v.P : Pin * v.eta;
+    const I = toI ? (Pin * 1000) / (k * v.V * v.pf) : v.I;
+    const S = Pin / v.pf;
+    const Q = sqrt(max(S * S - Pin * Pin, 0));
     const mcb = nextMCB(1.25 * I);
     return {
       res: [
@@ -168,11 +176,11 @@ C({
         R('Usulan MCB (≥ 1,25 I)', mcb, 'A', true),
       ],
       steps: [
-        three ? 'I = P / (√3 · V · cos φ)' : 'I = P / (V · cos φ)',
+        three ? 'I = P / (√3 · V · cos φ · η)' : 'I = P / (V · cos φ · η)',
         toI
-          ? `I = ${f(P * 1000)} / (${kPart}${v.V} × ${v.pf}) = ${f(I, 2)} A`
-          : `P = ${kPart}${v.V} × ${v.I} × ${v.pf} = ${f(P, 3)} kW`,
-        `S = P / cos φ = ${f(S, 3)} kVA; Q = √(S² − P²) = ${f(Q, 3)} kvar`,
+          ? `I = ${f(P * 1000)} / (${kPart}${v.V} × ${v.pf} × ${v.eta}) = ${f(I, 2)} A`
+          : `P = ${kPart}${v.V} × ${v.I} × ${v.pf} × ${v.eta} = ${f(P, 3)} kW`,
+        `S = P / (η · cos φ) = ${f(S, 3)} kVA; Q = √(S² − (P/η)²) = ${f(Q, 3)} kvar`,
         `MCB ≥ 1,25 × ${f(I, 2)} = ${f(1.25 * I, 2)} A → ${mcb} A`,
       ],
     };
@@ -342,7 +350,7 @@ C({
   ],
   calc(v) {
     const kWp = v.E / (v.psh * v.pr);
-    const N = ceil((kWp * 1000) / v.wp);
+    const N = countUp((kWp * 1000) / v.wp);
     // no module count follows from a demand, sun hours or module power of zero or below
     need(N > 0 && N < Infinity, 'jumlah modul tidak dapat dihitung; kebutuhan energi, PSH, PR dan daya modul harus lebih dari 0');
     const kWpA = (N * v.wp) / 1000;
@@ -351,11 +359,11 @@ C({
     // a voltage of zero or below has no string count: the coefficient or a voltage is out of range
     need(vocCold > 0 && vmpHot > 0 && v.vmin > 0 && v.vmax > 0,
       'tegangan modul pada suhu sel dan batas tegangan inverter harus lebih dari 0; periksa Voc, Vmp, koefisien suhu dan inverter');
-    const smax = floor(v.vmax / vocCold);
-    const smin = ceil(v.vmin / vmpHot);
+    const smax = countDown(v.vmax / vocCold);
+    const smin = countUp(v.vmin / vmpHot);
     const per = clamp(N, smin, smax);
-    const strings = ceil(N / max(per, 1));
-    const ms = ceil(N / strings);
+    const strings = countUp(N / max(per, 1));
+    const ms = countUp(N / strings);
     return {
       res: [
         R('Kapasitas perlu', kWp, 'kWp'),
@@ -384,7 +392,7 @@ C({
   svg(v, out) {
     const n = min(row(out, 'Jumlah modul'), 24);
     const cols = min(n, 8);
-    const rows = ceil(n / cols);
+    const rows = countUp(n / cols);
     let s = SV.p([[30, 170], [290, 170], [250, 70], [70, 70]], 'solid top');
     for (let i = 0; i < n; i++) {
       const c = i % cols;
@@ -483,7 +491,7 @@ C({
     const Qc = v.P * (t1 - t2);
     const I1 = (v.P * 1000) / (sqrt(3) * v.V * v.pf1);
     const I2 = (v.P * 1000) / (sqrt(3) * v.V * v.pf2);
-    const n = ceil(Qc / v.step);
+    const n = countUp(Qc / v.step);
     return {
       res: [
         R('Kebutuhan kapasitor Qc', Qc, 'kvar', true, 1),
@@ -596,8 +604,8 @@ C({
     const ups = ceilTo((v.W / 0.8) * 1.25, 100);
     const Wh = (v.W * v.h) / v.eff;
     const Ah = (Wh / (v.V * v.chem)) * 1.1;
-    const ser = ceil(v.V / v.cellV);
-    const par = ceil(Ah / v.cell);
+    const ser = countUp(v.V / v.cellV);
+    const par = countUp(Ah / v.cell);
     return {
       res: [
         R('Rating UPS/inverter', ups, 'VA', true),
@@ -660,8 +668,8 @@ C({
     const Ng = 0.1 * v.Td;
     const Nd = Ng * Ad * v.Cd * 1e-6;
     const per = 2 * (v.L + v.W);
-    const down = max(2, ceil(per / s));
-    const mesh = v.L * (ceil(v.W / m) + 1) + v.W * (ceil(v.L / m) + 1);
+    const down = max(2, countUp(per / s));
+    const mesh = v.L * (countUp(v.W / m) + 1) + v.W * (countUp(v.L / m) + 1);
     return {
       res: [
         R('Kerapatan sambaran Ng', Ng, 'sambaran/km²/thn', false, 1),

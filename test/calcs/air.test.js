@@ -420,7 +420,7 @@ test('pump-station at the defaults: TDH 10,44 m, 7,31 kW, both checks pass', () 
     'Daya poros': P,
     'Motor (+15%)': 1.15 * P,
     'NPSH tersedia': 10.4,
-    'Volume aktif sumur pengumpul': 4.05,
+    'Volume aktif sumur pengumpul': 4.5, // 0,05 × 360 / 4, worked below
   }, 1e-12);
   for (const [got, want] of [[vel, 1.5915], [hf, 2.3062], [H, 10.4353], [P, 7.3121], [1.15 * P, 8.409]]) near(got, want, 1e-4);
   assert.deepEqual(layout(out), [
@@ -442,7 +442,7 @@ test('pump-station at the defaults: TDH 10,44 m, 7,31 kW, both checks pass', () 
     'TDH = 8 + 2,31 + v²/2g = 10,44 m',
     'P = ρgQH/η = 7,31 kW',
     'NPSHa = Patm − Pvap − hs − hf isap ≈ 10,33 − 0,43 − (-1) − 0,5 = 10,40 m',
-    'V sumur = 0,9 × Q × 3600 / (4Z) = 4,1 m³ (Q dalam m³/s)',
+    'V sumur = Q × t / 4, t = 3600/Z = 360 detik → 4,5 m³ (Q dalam m³/s)',
   ]);
 });
 
@@ -469,8 +469,21 @@ test('pump-station: the velocity window, pipe material and start frequency', () 
   const H = 8 + hf + (0.05 / (Math.PI * 0.01)) ** 2 / 19.62;
   rowsNear(rows, {
     'Kerugian gesek + minor (+20%)': hf, 'Head total TDH': H, 'Daya poros': 9.81 * 0.05 * H / 0.55,
-    'Volume aktif sumur pengumpul': 0.9 * 0.05 * 3600 / 16,
+    'Volume aktif sumur pengumpul': 0.05 * 900 / 4,
   }, 1e-12);
+});
+
+test('pump-station: the active sump volume is the minimum-cycle volume t·q/4 with t = 3600/Z', () => {
+  // USACE EI 11C201: for a cycle time t the least active volume is V = t·q/4 (the inflow q/2 is the
+  // worst case), t = 3600/Z s with Z starts per hour. [Q L/s, Z, V m³]
+  const cases = [
+    [50, 10, 4.5], // 0,05 × 360 / 4 (a factor 0,9 on top gave 4,05)
+    [50, 4, 11.25], // 0,05 × 900 / 4
+    [100, 6, 15], // 0,1 × 600 / 4
+    [20, 15, 1.2], // 0,02 × 240 / 4
+  ];
+  for (const [Q, Z, V] of cases) near(run('pump-station', { Q, Z }).rows['Volume aktif sumur pengumpul'], V, 1e-9);
+  assert.equal(run('pump-station', { Q: 20, Z: 15 }).steps[4], 'V sumur = Q × t / 4, t = 3600/Z = 240 detik → 1,2 m³ (Q dalam m³/s)');
 });
 
 test('pump-station: flow, pipe, coefficient, efficiency or starts of zero or less stop with a message', () => {

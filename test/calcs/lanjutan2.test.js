@@ -114,6 +114,8 @@ test('input fields: ids, kinds, labels, units, defaults, limits and explanations
       ['n', 'num', 'Manning n', '', 0.013, 0.009, u, u, 'Beton 0,013; pipa baja gelombang 0,024.'],
       ['ke', 'num', 'Koefisien kehilangan masuk ke', '', 0.5, 0, u, u, 'Ujung persegi pada dinding kepala 0,5; ujung dibulatkan 0,2.'],
       ['hwmax', 'num', 'Rasio HW/D maksimum', '', 1.2, 0.5, u, u, 'Umumnya 1,2–1,5.'],
+      ['ent', 'sel', 'Bentuk ujung masuk', u, 1, u, u, u,
+        'Ujung masuk pipa beton untuk kendali masuk (konstanta FHWA HDS-5 Tabel A.1). Ujung persegi dengan dinding kepala sesuai ke 0,5; ujung beralur ke 0,2.'],
     ],
     weir: [
       ['type', 'sel', 'Tipe ambang', u, 2.15, u, u, u, 'Koefisien debit C dalam Q = C·L·H^1,5 (SI).'],
@@ -162,6 +164,11 @@ test('choice options carry their values and shown texts', () => {
     [2.7, 'Dowel + bahu beton terikat (2,7)'],
     [3.2, 'Dowel + bahu aspal (3,2)'],
     [3.8, 'Tanpa dowel, bahu beton (3,8)'],
+  ]);
+  assert.deepEqual(opts('culvert', 'ent'), [
+    [1, 'Ujung persegi dengan dinding kepala'],
+    [2, 'Ujung beralur (socket) dengan dinding kepala'],
+    [3, 'Ujung beralur (socket) menonjol'],
   ]);
   assert.deepEqual(opts('weir', 'type'), [
     [1.84, 'Ambang tajam (Cd 0,62) → C = 1,84'],
@@ -272,10 +279,12 @@ test('pipe-support at its defaults: a 4″ water line of 60 m', () => {
 });
 
 test('pipe-support: every row of the pipe table', () => {
-  // [row, spacing m, pipe kg/m, water kg/m]
+  // [row, spacing m, pipe kg/m, water kg/m]; 12″ after ASME B36.10M, NPS 12 Sch 40: OD 323,8 mm,
+  // wall 10,31 mm: 0,0246615 × (323,8 − 10,31) × 10,31 = 79,7 kg/m; ID 303,18 mm: π/4 × 0,30318² × 1000
+  // = 72,2 kg/m of water (73,8 and 73,0 are the standard-weight wall of 9,53 mm)
   const table = [
     [0, 2.1, 2.5, 0.56], [1, 2.7, 4.05, 1.31], [2, 3.0, 5.44, 2.16], [3, 3.7, 11.3, 4.77], [4, 4.3, 16.1, 8.22],
-    [5, 5.2, 28.3, 18.6], [6, 5.8, 42.5, 32.3], [7, 6.7, 60.3, 50.9], [8, 7.0, 73.8, 73.0],
+    [5, 5.2, 28.3, 18.6], [6, 5.8, 42.5, 32.3], [7, 6.7, 60.3, 50.9], [8, 7.0, 79.7, 72.2],
   ];
   for (const [p, s, pipe, water] of table) {
     const { out } = run('pipe-support', { p });
@@ -303,7 +312,7 @@ test('pipe-support: gas lines carry no water, insulation adds weight, and the co
 
   // 12″: a whole 7 m span reads as a plain 7
   const large = run('pipe-support', { p: 8 });
-  near(large.rows['Beban per hanger'], 10.080756); // 146,8 × 7 × 9,81 / 1000
+  near(large.rows['Beban per hanger'], 10.430973); // (79,7 + 72,2) × 7 × 9,81 / 1000
   assert.equal(large.rows['Jumlah hanger'], 10); // ⌈8,57⌉ + 1
   assert.equal(large.steps[0], 'MSS SP-58 (pipa baja berisi air) 12″: jarak maks 7 m');
 
@@ -579,7 +588,7 @@ test('culvert at its defaults: 0,4 to 1,0 m back up too high, 1200 mm is picked'
   const { out, steps, svg } = run('culvert');
   expectRows(out, [
     ['Diameter dipilih', 1200, 'mm', true, undefined],
-    ['HW kendali masuk', 0.84904411, 'm', false, 2],
+    ['HW kendali masuk', 0.99255635, 'm', false, 2], // HDS-5, worked in the inlet-control table below
     ['HW kendali keluar', 1.2322469, 'm', false, 2],
     ['HW menentukan', 1.2322469, 'm', true, 2],
     ['HW/D', 1.0268724, '', false, 2],
@@ -588,7 +597,8 @@ test('culvert at its defaults: 0,4 to 1,0 m back up too high, 1200 mm is picked'
   assert.deepEqual(verdicts(out), [['HW/D ≤ 1.2', true, 'AMAN / OK'], ['Kecepatan ≤ 4,5 m/detik', true, 'AMAN / OK']]);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
-    'Kendali masuk (orifis): HW = D/2 + [Q/(0,6A)]²/2g = 0,85 m',
+    'Ujung masuk: Ujung persegi dengan dinding kepala; HDS-5 Tabel A.1: K = 0,0098, M = 2,0, c = 0,0398, Y = 0,67; Ku = 1,811; Ks = −0,5',
+    'Kendali masuk (HDS-5, tidak tenggelam, Q/(A·D^0,5) = 1,21 ≤ 1,93): HW/D = Hc/D + K(Ku·Q/(A·D^0,5))^M + Ks·S, Hc = dc + Vc²/2g = 0,942 m → HW = 0,99 m',
     'Kendali keluar (penuh, muka air hilir ≈ D): HW = (1 + ke + 2gn²L/R^4/3)V²/2g + D − L·S = 1,23 m',
     'Dipilih D = 1200 mm',
   ]);
@@ -616,33 +626,89 @@ test('culvert: a looser limit, inlet control, other pipe data, and a flow no siz
   const steep = run('culvert', { S: 5 });
   expectRows(steep.out, [
     ['Diameter dipilih', 1000, 'mm', true, undefined],
-    ['HW kendali masuk', 1.0164179, 'm', false, 2],
+    ['HW kendali masuk', 1.1246695, 'm', false, 2],
     ['HW kendali keluar', 0.72583530, 'm', false, 2],
-    ['HW menentukan', 1.0164179, 'm', true, 2],
-    ['HW/D', 1.0164179, '', false, 2],
+    ['HW menentukan', 1.1246695, 'm', true, 2],
+    ['HW/D', 1.1246695, '', false, 2],
     ['Kecepatan dalam pipa', 1.9098593, 'm/detik', false, 2],
   ]);
 
   // corrugated steel, a long barrel, a rounded entrance
   const steel = run('culvert', { Q: 3, n: 0.024, L: 30, ke: 0.2, hwmax: 1.5, S: 2 });
   assert.equal(steel.out.res[0].value, 1200);
-  near(steel.out.res[1].value, 1.5961764, 1e-6);
+  // HDS-5 submerged, square edge: Q/(A·D^0,5) = 3/(1,1310 × 1,0954) = 2,4215 ≥ 2,21, Ku·… = 4,3854;
+  // HW/D = 0,0398 × 4,3854² + 0,67 − 0,5 × 0,02 = 1,4254 → 1,7105 m, above the outlet head
+  near(steel.out.res[1].value, 1.7104547, 1e-6);
   near(steel.out.res[2].value, 1.6357632, 1e-6);
-  near(steel.out.res[4].value, 1.3631360, 1e-6);
+  near(steel.out.res[4].value, 1.4253789, 1e-6);
   assert.deepEqual(verdicts(steel.out)[0], ['HW/D ≤ 1.5', true, 'AMAN / OK']);
 
   // 40 m³/s: even 3,0 m backs up to twice its diameter; 3000 mm stays, with failing verdicts
   const flood = run('culvert', { Q: 40 });
   expectRows(flood.out, [
     ['Diameter dipilih', 3000, 'mm', true, undefined],
-    ['HW kendali masuk', 6.0337096, 'm', false, 2],
+    // HDS-5 submerged: Q/(A·D^0,5) = 40/(7,0686 × 1,7321) = 3,2671, Ku·… = 5,9168;
+    // HW/D = 0,0398 × 5,9168² + 0,67 − 0,005 = 2,0583
+    ['HW kendali masuk', 6.1749893, 'm', false, 2],
     ['HW kendali keluar', 5.4235065, 'm', false, 2],
-    ['HW menentukan', 6.0337096, 'm', true, 2],
-    ['HW/D', 2.0112365, '', false, 2],
+    ['HW menentukan', 6.1749893, 'm', true, 2],
+    ['HW/D', 2.0583298, '', false, 2],
     ['Kecepatan dalam pipa', 5.6588424, 'm/detik', false, 2],
   ]);
   assert.deepEqual(verdicts(flood.out), [['HW/D ≤ 1.2', false, 'TIDAK MEMENUHI'], ['Kecepatan ≤ 4,5 m/detik', false, 'TIDAK MEMENUHI']]);
-  assert.equal(flood.steps[2], 'Dipilih D = 3000 mm');
+  assert.equal(flood.steps[3], 'Dipilih D = 3000 mm');
+});
+
+test('culvert inlet control follows the HDS-5 Appendix A equations of each entrance', () => {
+  // FHWA HDS-5 (2012) Appendix A, SI (Ku = 1,811, Ks = −0,5, S in m/m), Table A.1 concrete pipe:
+  // square edge + headwall K 0,0098, M 2, c 0,0398, Y 0,67; groove end + headwall K 0,0018, c 0,0292,
+  // Y 0,74; groove end projecting K 0,0045, c 0,0317, Y 0,69. x = Q/(A·D^0,5): unsubmerged form 1
+  // HW/D = Hc/D + K(Ku·x)^M + Ks·S for x ≤ 1,93; submerged HW/D = c(Ku·x)² + Y + Ks·S for x ≥ 2,21;
+  // linear in x between. Hc = dc + Vc²/2g with dc from Ac³/T = Q²/g in the circle.
+  // [case, inputs, picked mm, inlet HW m, form]; hwmax 10 keeps the 400 mm pipe.
+  const cases = [
+    // x = 1,5/0,7854 = 1,9099; dc 0,7067 (Ac 0,5933, T 0,9106, Ac³/T = 0,2294 = Q²/g), Vc 2,528,
+    // Hc = 0,7067 + 0,3258 = 1,0324; HW/D = 1,0324 + 0,0098 × 3,4588² − 0,5 × 0,05 = 1,1247
+    ['1,5 m³/s, 5 %, square edge (orifice gave 1,016 m)', { S: 5 }, 1000, 1.1247, 'tidak tenggelam'],
+    // defaults, D 1,2: x = 1,5/(1,1310 × 1,0954) = 1,2107; dc 0,6698, Vc 2,311, Hc = 0,9420;
+    // HW/D = 0,7850 + 0,0098 × 2,1926² − 0,005 = 0,8271 → 0,9926 m (orifice gave 0,849 m)
+    ['defaults', {}, 1200, 0.9926, 'tidak tenggelam'],
+    // D 0,4: A√D = 0,12566 × 0,63246 = 0,079477; x = 0,6291, Ku·x = 1,1393; dc 0,1586, Vc 1,078,
+    // Hc = 0,2178; HW/D = 0,5445 + 0,0018 × 1,2980 − 0,005 = 0,5418 → 0,2167 m (orifice 0,2224)
+    ['0,05 m³/s, groove end + headwall', { Q: 0.05, ent: 2, hwmax: 10 }, 400, 0.2167, 'tidak tenggelam'],
+    // x = 2,0698, Ku·x = 3,7484, Hc = 0,2943 + 0,1405 = 0,4347; form 1: (1,0868 + 0,0018 × 14,051 − 0,005) × 0,4
+    // = 0,4428; submerged: (0,0292 × 14,051 + 0,735) × 0,4 = 0,4581; t = 0,1398/0,28 = 0,4992 → 0,4505 m
+    ['0,1645 m³/s, groove end + headwall, between the forms', { Q: 0.1645, ent: 2, hwmax: 10 }, 400, 0.4505, 'peralihan'],
+    // form 1: (1,0868 + 0,0045 × 14,051 − 0,005) × 0,4 = 0,4580; submerged (0,0317 × 14,051 + 0,685) × 0,4
+    // = 0,4522; halfway → 0,4551 m
+    ['0,1645 m³/s, groove end projecting, between the forms', { Q: 0.1645, ent: 3, hwmax: 10 }, 400, 0.4551, 'peralihan'],
+    // x = 3,7747, Ku·x = 6,8360, (Ku·x)² = 46,731; (0,0292 × 46,731 + 0,74 − 0,005) × 0,4 = 0,8398 m (orifice 1,0069)
+    ['0,3 m³/s, groove end + headwall, submerged', { Q: 0.3, ent: 2, hwmax: 10 }, 400, 0.8398, 'tenggelam'],
+    // (0,0317 × 46,731 + 0,69 − 0,005) × 0,4 = 0,8665 m
+    ['0,3 m³/s, groove end projecting, submerged', { Q: 0.3, ent: 3, hwmax: 10 }, 400, 0.8665, 'tenggelam'],
+    // level barrel: (0,0398 × 46,731 + 0,67) × 0,4 = 1,0120 m
+    ['0,3 m³/s, square edge, level', { Q: 0.3, S: 0, hwmax: 10 }, 400, 1.012, 'tenggelam'],
+  ];
+  for (const [name, over, mm, hw, form] of cases) {
+    const { rows, steps } = run('culvert', over);
+    assert.equal(rows['Diameter dipilih'], mm, name);
+    near(rows['HW kendali masuk'], hw, 5e-4);
+    assert.ok(steps[1].startsWith(`Kendali masuk (HDS-5, ${form},`), `${name}: ${steps[1]}`);
+  }
+});
+
+test('culvert: the entrance sets the inlet head only; the steps name its constants and form', () => {
+  // the outlet head keeps its own loss coefficient ke whatever the entrance
+  const heads = [1, 2, 3].map((ent) => run('culvert', { Q: 0.3, hwmax: 10, ent }).rows);
+  for (const r of heads) assert.equal(r['HW kendali keluar'], heads[0]['HW kendali keluar']);
+  assert.equal(new Set(heads.map((r) => r['HW kendali masuk'])).size, 3);
+  const between = run('culvert', { Q: 0.1645, ent: 2, hwmax: 10 });
+  assert.equal(between.steps[0],
+    'Ujung masuk: Ujung beralur (socket) dengan dinding kepala; HDS-5 Tabel A.1: K = 0,0018, M = 2,0, c = 0,0292, Y = 0,74; Ku = 1,811; Ks = −0,5');
+  assert.equal(between.steps[1],
+    'Kendali masuk (HDS-5, peralihan, 1,93 < Q/(A·D^0,5) = 2,07 < 2,21): interpolasi linear antara tidak tenggelam 0,44 m dan tenggelam 0,46 m → HW = 0,45 m');
+  assert.equal(run('culvert', { Q: 0.3, ent: 3, hwmax: 10 }).steps[1],
+    'Kendali masuk (HDS-5, tenggelam, Q/(A·D^0,5) = 3,77 ≥ 2,21): HW/D = c(Ku·Q/(A·D^0,5))² + Y + Ks·S → HW = 0,87 m');
 });
 
 test('culvert: a flow of zero or less stops the calculation instead of passing the velocity check', () => {

@@ -62,7 +62,7 @@ test('input fields: ids, kinds, labels, units, defaults and limits in order', ()
     'electrical-current': [
       ['mode', 'sel', 'Yang dihitung', undefined, 'I'], ['ph', 'sel', 'Sistem', undefined, 1],
       ['V', 'num', 'Tegangan', 'V', 220, 1], ['P', 'num', 'Daya aktif', 'kW', 2.2, 0], ['I', 'num', 'Arus', 'A', 10, 0],
-      ['pf', 'num', 'Faktor daya cos φ', '', 0.85, 0.1, 1],
+      ['pf', 'num', 'Faktor daya cos φ', '', 0.85, 0.1, 1], ['eta', 'num', 'Efisiensi beban η', '', 1, 0.1, 1],
     ],
     'cable-sizing': [
       ['I', 'num', 'Arus beban', 'A', 32, 0.1], ['ph', 'sel', 'Sistem', undefined, 1], ['V', 'num', 'Tegangan', 'V', 220, 1],
@@ -122,8 +122,8 @@ test('input fields: ids, kinds, labels, units, defaults and limits in order', ()
 
 test('electrical-current shows the power field or the current field by the direction chosen', () => {
   const d = byId('electrical-current');
-  assert.deepEqual(shownIds(d, defaults(d)), ['mode', 'ph', 'V', 'P', 'pf']);
-  assert.deepEqual(shownIds(d, { ...defaults(d), mode: 'P' }), ['mode', 'ph', 'V', 'I', 'pf']);
+  assert.deepEqual(shownIds(d, defaults(d)), ['mode', 'ph', 'V', 'P', 'pf', 'eta']);
+  assert.deepEqual(shownIds(d, { ...defaults(d), mode: 'P' }), ['mode', 'ph', 'V', 'I', 'pf', 'eta']);
   for (const other of defs.filter((x) => x !== d)) assert.deepEqual(shownIds(other, defaults(other)), other.inputs.map((i) => i.id));
 });
 
@@ -281,9 +281,9 @@ test('electrical-current at its defaults: 2.2 kW on one phase draws 11.76 A', ()
   assert.deepEqual(out.checks, []);
   assert.deepEqual(out.notes, []);
   assert.deepEqual(steps, [
-    'I = P / (V · cos φ)',
-    'I = 2.200 / (220 × 0.85) = 11,76 A',
-    'S = P / cos φ = 2,588 kVA; Q = √(S² − P²) = 1,363 kvar',
+    'I = P / (V · cos φ · η)',
+    'I = 2.200 / (220 × 0.85 × 1) = 11,76 A',
+    'S = P / (η · cos φ) = 2,588 kVA; Q = √(S² − (P/η)²) = 1,363 kvar',
     'MCB ≥ 1,25 × 11,76 = 14,71 A → 16 A',
   ]);
   assertSvg(svg, 320, 150);
@@ -297,23 +297,53 @@ test('electrical-current: both directions on one and three phases', () => {
   const a = run('electrical-current', { ph: 3, P: 15, V: 400, pf: 0.8 });
   valuesNear(values(a.out), [15000 / (Math.sqrt(3) * 320), 15, 18.75, 11.25, 40]);
   assert.deepEqual(a.steps, [
-    'I = P / (√3 · V · cos φ)',
-    'I = 15.000 / (1,732 × 400 × 0.8) = 27,06 A',
-    'S = P / cos φ = 18,750 kVA; Q = √(S² − P²) = 11,250 kvar',
+    'I = P / (√3 · V · cos φ · η)',
+    'I = 15.000 / (1,732 × 400 × 0.8 × 1) = 27,06 A',
+    'S = P / (η · cos φ) = 18,750 kVA; Q = √(S² − (P/η)²) = 11,250 kvar',
     'MCB ≥ 1,25 × 27,06 = 33,83 A → 40 A',
   ]);
   // one phase, current to power: 10 A at 220 V gives 1.87 kW; the power row becomes the main one
   const b = run('electrical-current', { mode: 'P' });
   valuesNear(values(b.out), [10, 1.87, 2.2, Math.sqrt(2.2 * 2.2 - 1.87 * 1.87), 16]);
   assert.deepEqual(b.out.res.slice(0, 2).map((r) => r.main), [false, true]);
-  assert.equal(b.steps[0], 'I = P / (V · cos φ)');
-  assert.equal(b.steps[1], 'P = 220 × 10 × 0.85 = 1,870 kW');
+  assert.equal(b.steps[0], 'I = P / (V · cos φ · η)');
+  assert.equal(b.steps[1], 'P = 220 × 10 × 0.85 × 1 = 1,870 kW');
   // three phases, current to power: 100 A at 400 V, cos φ 0.9; 125 A is itself a standard rating
   const c = run('electrical-current', { mode: 'P', ph: 3, V: 400, I: 100, pf: 0.9 });
   const P = (Math.sqrt(3) * 400 * 100 * 0.9) / 1000;
   valuesNear(values(c.out), [100, P, P / 0.9, Math.sqrt((P / 0.9) ** 2 - P * P), 125]);
-  assert.equal(c.steps[1], 'P = 1,732 × 400 × 100 × 0.9 = 62,354 kW');
+  assert.equal(c.steps[1], 'P = 1,732 × 400 × 100 × 0.9 × 1 = 62,354 kW');
   assert.match(c.svg, />I = 100,00 A</);
+});
+
+test('electrical-current: a motor rating is shaft output, so the supply carries P/η', () => {
+  // I = P/(k·V·cos φ·η), S = P/(η·cos φ), Q = √(S² − (P/η)²); mode P gives the rating k·V·I·cos φ·η.
+  // [case, inputs, I A, P kW, S kVA, Q kvar, breaker A]
+  const cases = [
+    // 15 kW motor, 400 V 3 fasa: 15000/(1,7321 × 400 × 0,85 × 0,9) = 15000/530,03 = 28,30 A
+    // (25,47 A without η); S = 15/(0,9 × 0,85) = 19,608; Q = √(19,608² − 16,667²) = 10,329; 1,25 × 28,30 = 35,4 → 40
+    ['15 kW motor, 3 fasa', { ph: 3, V: 400, P: 15, pf: 0.85, eta: 0.9 }, 28.30, 15, 19.608, 10.329, 40],
+    // 1,5 kW pump, 230 V 1 fasa, cos φ 0,8, η 0,8: 1500/(230 × 0,64) = 10,19 A; S = 1,5/0,64 = 2,344;
+    // Q = √(2,344² − 1,875²) = 1,406; 12,74 → 16
+    ['1,5 kW pump, 1 fasa', { V: 230, P: 1.5, pf: 0.8, eta: 0.8 }, 10.19, 1.5, 2.344, 1.406, 16],
+    // the 28,30 A back to power: 1,7321 × 400 × 28,30 × 0,85 = 16,666 kW drawn, × 0,9 = 15,0 kW rated
+    ['28,30 A to the motor rating', { mode: 'P', ph: 3, V: 400, I: 28.30, pf: 0.85, eta: 0.9 }, 28.30, 15.0, 19.608, 10.329, 40],
+    // a heater, η 1: 2200/(220 × 1) = 10 A, S = P, no reactive power
+    ['2,2 kW heater', { pf: 1 }, 10, 2.2, 2.2, 0, 16],
+  ];
+  for (const [name, over, I, P, S, Q, mcb] of cases) {
+    const { rows } = run('electrical-current', over);
+    near(rows['Arus'], I, 0.01);
+    near(rows['Daya aktif'], P, 0.005);
+    near(rows['Daya semu'], S, 0.002);
+    near(rows['Daya reaktif'], Q, 0.002);
+    assert.equal(rows['Usulan MCB (≥ 1,25 I)'], mcb, name);
+  }
+  const motor = run('electrical-current', { ph: 3, V: 400, P: 15, pf: 0.85, eta: 0.9 });
+  assert.equal(motor.steps[1], 'I = 15.000 / (1,732 × 400 × 0.85 × 0.9) = 28,30 A');
+  assert.equal(motor.steps[2], 'S = P / (η · cos φ) = 19,608 kVA; Q = √(S² − (P/η)²) = 10,329 kvar');
+  assert.equal(run('electrical-current', { mode: 'P', ph: 3, V: 400, I: 28.3, pf: 0.85, eta: 0.9 }).steps[1],
+    'P = 1,732 × 400 × 28.3 × 0.85 × 0.9 = 14,999 kW');
 });
 
 test('electrical-current: unity power factor has no reactive power; breakers beyond the table go by hundreds', () => {
@@ -713,6 +743,27 @@ test('lightning: protection levels, location factor and the two-conductor minimu
   near(hut.rows['Luas ekuivalen Ad'], 12 + 18 * 7 + Math.PI * 81);
   assertSvg(hut.svg, 320, 210);
   assertSvg(run('lightning', { L: 200, H: 100, lvl: 'I' }).svg, 320, 210);
+});
+
+// ---------------------------------------------------------------- whole counts
+
+test('a count whose quotient is whole on paper is that whole number, not one more', () => {
+  // each quotient is an exact integer by hand but comes out a hair above it in floating point
+  // [calculator, inputs, result row, count]
+  const cases = [
+    // k = 12/(2,25 × 7) = 16/21; UF = 0,36 + (16/21 − 0,6)/0,2 × 0,07 = 5/12; N0 = 300 × 12/(1800 × 5/12 × 0,8) = 6;
+    // nx = round(√(6 × 4/3)) = 3; ny = ⌈6/3⌉ = 2 (a hair above 2 gave 3 rows, 9 lamps)
+    ['lighting-lumen', { L: 4, W: 3, H: 3, wp: 0.75, E: 300, lm: 1800, refl: 1, MF: 0.8 }, 'Tata letak', '3 × 2 = 6'],
+    // kWp = 57/(3,8 × 0,75) = 20; N = 20 000/500 = 40 modules (not 41)
+    ['solar-pv', { E: 57, psh: 3.8, pr: 0.75, wp: 500 }, 'Jumlah modul', 40],
+    // tan φ₁ = 0,8/0,6 = 4/3, tan φ₂ = 0; Qc = 150 × 4/3 = 200 kvar = 8 steps of 25 (not 9)
+    ['pf-correction', { P: 150, pf1: 0.6, pf2: 1, step: 25 }, 'Jumlah step', 8],
+    // Qc = 300 × (4/3 − 3/4) = 175 kvar = 7 steps of 25 (not 8)
+    ['pf-correction', { P: 300, pf1: 0.6, pf2: 0.8, step: 25 }, 'Jumlah step', 7],
+    // Ah = 1200 × 2/1/(24 × 0,5) × 1,1 = 220 Ah = 2 strings of 110 Ah (not 3)
+    ['ups-battery', { W: 1200, h: 2, V: 24, chem: 0.5, eff: 1, cell: 110 }, 'Susunan', '2 seri × 2 paralel'],
+  ];
+  for (const [id, over, label, count] of cases) assert.equal(run(id, over).rows[label], count, `${id} ${JSON.stringify(over)}`);
 });
 
 // ---------------------------------------------------------------- input outside the meaningful range
