@@ -5,7 +5,7 @@
 // registration appends it to that category's list.
 import {
   C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, ceilTo, floorTo, interp, solve, deg, barOpts, barArea, barKgm, PI,
-  need, needPositive,
+  need, needPositive, countUp, countDown,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -38,6 +38,14 @@ function asPerMetre(M, d, fc, fy, Amin) {
   const Rn = (M * 1e6) / (0.9 * 1000 * d * d);
   return max(((0.85 * fc) / fy) * (1 - sqrt(max(1 - (2 * Rn) / (0.85 * fc), 0))) * 1000 * d, Amin);
 }
+
+/**
+ * Minimum (shrinkage and temperature) steel ratio of slabs and footings for bars of grade fy
+ * (MPa): SNI 2847:2019 after ACI 318-14 asks 0,0020 below 420 MPa, ACI 318-19 0,0018 for every
+ * grade; the larger of the two satisfies both. Its text goes in the step that applies it.
+ */
+const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
+const MIN_STEEL_RULE = 'ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa';
 
 /** Bar spacing (mm) that supplies As with bars of diameter db, in whole 10 mm and at most smax. */
 const barSpacing = (As, db, smax) => min(floorTo((1000 * barArea(db)) / As, 10), smax);
@@ -331,9 +339,11 @@ C({
     const Vu = qu * max(c - d / 1000, 0);
     const phiVc = (0.75 * 0.17 * sqrt(v.fc) * 1000 * d) / 1000;
     const Mu = (qu * c * c) / 2;
-    const As = asPerMetre(Mu, d, v.fc, v.fy, 0.0018 * 1000 * v.h);
+    const rmin = minSteelRatio(v.fy);
+    const As = asPerMetre(Mu, d, v.fc, v.fy, rmin * 1000 * v.h);
     const s = barSpacing(As, db, 450);
-    const nl = max(ceil((0.0018 * B * 1000 * v.h) / barArea(10)), 3);
+    const Al = rmin * B * 1000 * v.h;
+    const nl = max(countUp(Al / barArea(10)), 3);
     return {
       res: [
         R('qa netto', qn, 'kPa'),
@@ -350,7 +360,8 @@ C({
         `B = P / qn = ${v.P} / ${f(qn, 1)} = ${f(v.P / qn, 3)} → ${f(B, 2)} m`,
         `qu = Pu/B = ${f(qu, 1)} kPa; d = ${f(d, 0)} mm; kantilever = ${f(c, 3)} m`,
         `Vu = qu(c − d) = ${f(Vu, 1)}; φVc = 0,75·0,17√fc′·b·d = ${f(phiVc, 1)} kN/m`,
-        `Mu = qu·c²/2 = ${f(Mu, 2)} kN·m/m → As = ${f(As, 0)} mm²/m`,
+        `Mu = qu·c²/2 = ${f(Mu, 2)} kN·m/m → As = ${f(As, 0)} mm²/m (min ${f(rmin, 4)}bh; ${MIN_STEEL_RULE})`,
+        `Memanjang: As = ${f(rmin, 4)}·B·h = ${f(Al, 0)} mm² → ${nl} Ø10 (min 3)`,
       ],
     };
   },
@@ -806,7 +817,8 @@ C({
     const My = (ay * wu * v.ly ** 2) / cl;
     const dx = v.h - 20 - db / 2;
     const dy = dx - db;
-    const Amin = 0.0018 * 1000 * v.h;
+    const rmin = minSteelRatio(v.fy);
+    const Amin = rmin * 1000 * v.h;
     const smax = min(2 * v.h, 450);
     const bars = (M, d) => `Ø${db} – ${barSpacing(asPerMetre(M, d, v.fc, v.fy, Amin), db, smax)}`;
     const res = [
@@ -836,7 +848,7 @@ C({
         `Grashof: αx = ly⁴/(lx⁴ + ly⁴) = ${f(ax, 3)}; αy = ${f(ay, 3)}`,
         `Mlx = αx·wu·lx²/${cl} = ${f(Mx, 2)}; Mly = αy·wu·ly²/${cl} = ${f(My, 2)} kN·m/m`,
         support,
-        `As min = 0,0018bh = ${f(Amin, 0)} mm²/m; s maks = 2h = ${smax} mm`,
+        `As min = ${f(rmin, 4)}bh = ${f(Amin, 0)} mm²/m; s maks = 2h = ${smax} mm (${MIN_STEEL_RULE})`,
       ],
     };
   },

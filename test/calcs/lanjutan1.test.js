@@ -572,7 +572,8 @@ test('strip-footing: 80 kN/m on 120 kPa soil, the defaults', () => {
     'B = P / qn = 80 / 100,0 = 0,800 → 0,80 m',
     'qu = Pu/B = 135,0 kPa; d = 169 mm; kantilever = 0,275 m',
     'Vu = qu(c − d) = 14,4; φVc = 0,75·0,17√fc′·b·d = 107,4 kN/m',
-    'Mu = qu·c²/2 = 5,10 kN·m/m → As = 450 mm²/m',
+    'Mu = qu·c²/2 = 5,10 kN·m/m → As = 450 mm²/m (min 0,0018bh; ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)',
+    'Memanjang: As = 0,0018·B·h = 360 mm² → 5 Ø10 (min 3)',
   ]);
   // 110 units per metre: footing 88 wide, wall 27,5 wide
   assertSvg(svg, 320, 190);
@@ -595,7 +596,7 @@ test('strip-footing: moment steel, shear failure, the spacing cap and bar sizes'
   near(As, 854.18, 1e-4);
   const mid = run('strip-footing', { P: 200, Pu: 270 });
   valuesNear(values(mid.out), [100, 2, 135, 135 * (0.875 - 0.1685), 107.41875, 51.6796875, 'D13 – 150', '12 Ø10']);
-  assert.equal(mid.steps[3], 'Mu = qu·c²/2 = 51,68 kN·m/m → As = 854 mm²/m');
+  assert.match(mid.steps[3], /^Mu = qu·c²\/2 = 51,68 kN·m\/m → As = 854 mm²\/m \(min 0,0018bh; /);
   assert.equal(check(mid.out, 'Geser satu arah').ok, true);
   // 300 kN/m: B = 3,0, Vu = 162,9 > 107,4
   const wide = run('strip-footing', { P: 300, Pu: 405 });
@@ -628,6 +629,30 @@ test('strip-footing: no net capacity or no wall load is refused; a wide footing 
   near(foot.width, 260);
   near(elements(svg, 'rect', 'brick')[0].width, 0.25 * 260 / 3);
   for (const over of [{ P: 5000 }, { t: 5000 }, { P: 1 }, { t: 100 }]) assertSvg(run('strip-footing', over).svg, 320, 190);
+});
+
+test('strip-footing: minimum steel 0,0020bh below fy 420 MPa, 0,0018bh from 420, both directions', () => {
+  // SNI 2847:2019 = ACI 318-14 Tables 7.6.1.1 / 24.4.3.2: 0,0020 for fy < 420 MPa; ACI 318-19:
+  // 0,0018 for every grade; the stricter holds both. The defaults (h 250, B 0,80 m) need less steel
+  // for strength than either minimum. D13 = 132,73 mm², Ø10 = 78,54 mm².
+  const cases = [
+    // [fy, transverse As mm²/m, transverse bars, longitudinal As mm², longitudinal bars]
+    [240, 500, 'D13 – 260', 400, '6 Ø10'], // 0,0020 × 1000 × 250; 132 732/500 = 265 → 260; 0,0020 × 800 × 250 = 400 → 5,09 → 6
+    [280, 500, 'D13 – 260', 400, '6 Ø10'],
+    [419, 500, 'D13 – 260', 400, '6 Ø10'],
+    [420, 450, 'D13 – 290', 360, '5 Ø10'], // 0,0018 × 1000 × 250; 132 732/450 = 295 → 290; 360/78,54 = 4,58 → 5
+    [500, 450, 'D13 – 290', 360, '5 Ø10'],
+  ];
+  for (const [fy, As, bars, Al, nl] of cases) {
+    const { out, steps } = run('strip-footing', { fy });
+    assert.deepEqual(values(out).slice(6), [bars, nl], `fy = ${fy}`);
+    const coef = fy < 420 ? '0,0020' : '0,0018';
+    assert.equal(steps[3], `Mu = qu·c²/2 = 5,10 kN·m/m → As = ${As} mm²/m (min ${coef}bh; ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)`);
+    assert.equal(steps[4], `Memanjang: As = ${coef}·B·h = ${Al} mm² → ${nl} (min 3)`);
+  }
+  // 200 kN/m at fy 280: the moment needs more than the minimum across (Rn = 2,022, ρ = 0,00760,
+  // As = 1281 mm²/m → 132 732/1281 = 104 → 100), while along, 0,0020 × 2000 × 250 = 1000 mm² → 12,7 → 13 Ø10
+  assert.deepEqual(values(run('strip-footing', { P: 200, Pu: 270, fy: 280 }).out).slice(6), ['D13 – 100', '13 Ø10']);
 });
 
 // ---------------------------------------------------------------- drain-field
@@ -1040,7 +1065,7 @@ test('two-way-slab: a continuous 3,5 × 4,5 m panel, the defaults', () => {
     'Grashof: αx = ly⁴/(lx⁴ + ly⁴) = 0,732; αy = 0,268',
     'Mlx = αx·wu·lx²/14 = 5,93; Mly = αy·wu·ly²/14 = 3,59 kN·m/m',
     'Mt = α·wu·l²/10: Mtx = 8,30, Mty = 5,02 kN·m/m',
-    'As min = 0,0018bh = 216 mm²/m; s maks = 2h = 240 mm',
+    'As min = 0,0018bh = 216 mm²/m; s maks = 2h = 240 mm (ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)',
   ]);
   // fit(3,5, 4,5, 220, 150) = 33,3: the panel is 150 wide (ly) and 116,7 high (lx)
   const hp = 3.5 * 150 / 4.5;
@@ -1098,6 +1123,22 @@ test('two-way-slab: free edges drop the support rows; a long or turned panel', (
     const sc = Math.min(220 / lx, 150 / ly);
     assertSvg(run('two-way-slab', { lx, ly }).svg, 320, lx * sc + 60);
   }
+});
+
+test('two-way-slab: minimum steel 0,0020bh below fy 420 MPa, 0,0018bh from 420', () => {
+  // SNI 2847:2019 = ACI 318-14 Table 8.6.1.1: 0,0020 for fy < 420 MPa; ACI 318-19: 0,0018 for every
+  // grade; the stricter holds both. h 120: 0,0020 × 1000 × 120 = 240 mm²/m (0,0018 gives 216).
+  for (const [fy, coef, Amin] of [[240, '0,0020', 240], [280, '0,0020', 240], [419, '0,0020', 240], [420, '0,0018', 216]]) {
+    assert.equal(run('two-way-slab', { fy }).steps[3],
+      `As min = ${coef}bh = ${Amin} mm²/m; s maks = 2h = 240 mm (ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)`, `fy = ${fy}`);
+  }
+  // h 200 (smax 400): every bar is held by the minimum. Ø10 = 78,54 mm²:
+  // 0,0020 × 200 000 = 400 mm²/m → 78 540/400 = 196 → 190; 0,0018 → 360 → 218 → 210
+  const spacing = (fy) => values(run('two-way-slab', { h: 200, fy }).out).filter((x) => typeof x === 'string');
+  assert.deepEqual(spacing(280), Array(4).fill('Ø10 – 190'));
+  assert.deepEqual(spacing(240), Array(4).fill('Ø10 – 190'));
+  assert.deepEqual(spacing(420), Array(4).fill('Ø10 – 210'));
+  assert.deepEqual(spacing(500), Array(4).fill('Ø10 – 210'));
 });
 
 // ---------------------------------------------------------------- load-takedown
