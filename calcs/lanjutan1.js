@@ -635,6 +635,23 @@ C({
   },
 });
 
+/**
+ * Unit-weight coefficient Cw of ACI 347R-14 for concrete of ρ kN/m³, with its step line. Normal
+ * weight (22,5–24 kN/m³) takes 1 and no line; otherwise the coefficient of the unit mass
+ * w = ρ/g (kg/m³): light concrete 0,5(1 + w/2320), never below 0,80; heavy concrete w/2320.
+ */
+function unitWeightCoef(rho) {
+  if (rho >= 22.5 && rho <= 24) return { Cw: 1 };
+  const w = (rho * 1000) / 9.81;
+  const mass = `w = ρ/g = ${f(w, 0)} kg/m³`;
+  if (rho < 22.5) {
+    const Cw = max(0.8, 0.5 * (1 + w / 2320));
+    return { Cw, step: `Cw = maks(0,80; 0,5(1 + w/2320)) = ${f(Cw, 3)}; ${mass}` };
+  }
+  const Cw = w / 2320;
+  return { Cw, step: `Cw = w/2320 = ${f(Cw, 3)}; ${mass}` };
+}
+
 C({
   id: 'formwork-pressure',
   cat: 'material',
@@ -655,7 +672,7 @@ C({
     num('tie', 'Kapasitas tie', 'kN', 45, 'Form tie / tie rod Ø15 ≈ 45–90 kN (cek pabrik).', { min: 1 }),
   ],
   calc(v) {
-    const Cw = v.rho >= 22.5 && v.rho <= 24 ? 1 : max(0.8, v.rho / 23.5);
+    const { Cw, step: cwStep } = unitWeightCoef(v.rho);
     // Slowly cast, low walls take the column formula.
     const colFormula = v.el === 'col' || (v.R < 2.1 && v.H <= 4.2);
     const base = colFormula
@@ -665,7 +682,7 @@ C({
     // The full fluid head caps the pressure last, even below the 30·Cw floor.
     const p = min(max(base * Cw * v.Cc, 30 * Cw), hydro);
     const s = sqrt(v.tie / p);
-    const steps = [];
+    const steps = cwStep ? [cwStep] : [];
     if (colFormula) steps.push(`Rumus ${v.el === 'col' ? 'kolom' : 'dinding'} ACI 347: Cmax = Cw·Cc[7,2 + 785R/(T + 17,8)]`);
     steps.push(
       `p = ${f(p, 1)} kPa (≥ 30Cw, ≤ ρgh = ${f(hydro, 1)} kPa)`,

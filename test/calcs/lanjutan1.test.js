@@ -963,15 +963,12 @@ test('formwork-pressure: chemistry and unit-weight coefficients, the 30·Cw floo
   const p0 = 7.2 + 785 * 2 / 47.8;
   near(run('formwork-pressure', { Cc: 1.4 }).out.res[0].value, p0 * 1.4);
   near(run('formwork-pressure', { Cc: 1.2 }).out.res[0].value, p0 * 1.2);
-  // Cw = 1 from 22,5 to 24 kN/m³; outside it ρ/23,5, never below 0,8
+  // Cw = 1 from 22,5 to 24 kN/m³ (the coefficients outside that band are tested below)
   near(run('formwork-pressure', { rho: 22.5 }).out.res[0].value, p0);
-  near(run('formwork-pressure', { rho: 22.4 }).out.res[0].value, p0 * 22.4 / 23.5);
-  near(run('formwork-pressure', { rho: 26 }).out.res[0].value, p0 * 26 / 23.5);
-  near(run('formwork-pressure', { rho: 20 }).out.res[0].value, p0 * 20 / 23.5);
-  near(run('formwork-pressure', { rho: 15 }).out.res[0].value, p0 * 0.8);
-  // hot concrete cast slowly: 7,2 + 392,5/77,8 = 12,2 kPa is raised to 30·Cw
+  // hot concrete cast slowly: 7,2 + 392,5/77,8 = 12,2 kPa is raised to 30·Cw; at 26 kN/m³
+  // Cw = (26 000/9,81)/2320 = 1,1424 (ACI 347R-14 Table 4.2.1.1b), so the floor is 34,27 kPa
   near(run('formwork-pressure', { T: 60, R: 0.5 }).out.res[0].value, 30);
-  near(run('formwork-pressure', { T: 60, R: 0.5, rho: 26 }).out.res[0].value, 30 * 26 / 23.5);
+  near(run('formwork-pressure', { T: 60, R: 0.5, rho: 26 }).out.res[0].value, 34.27, 1e-3);
   // a 1 m pour holds only 24 kPa of fluid head: the cap comes last, below the 30·Cw floor
   const short = run('formwork-pressure', { H: 1 });
   valuesNear(values(short.out), [24, 24, Math.sqrt(45 / 24), 0.36 * 24]);
@@ -979,6 +976,40 @@ test('formwork-pressure: chemistry and unit-weight coefficients, the 30·Cw floo
   // at the full head the diagram is the whole triangle
   assert.equal(elements(short.svg, 'polygon', 'diagF2')[0].points, '140,20 260,170 260,170 140,170');
   assert.deepEqual(texts(short.svg), ['24,0 kPa', 'H 1 m']);
+});
+
+test('formwork-pressure: the unit-weight coefficient of ACI 347R-14 outside normal-weight concrete', () => {
+  // ACI 347R-14 Table 4.2.1.1b with w = ρ·1000/9,81 kg/m³: below 2240 kg/m³ Cw = 0,5(1 + w/2320),
+  // not less than 0,80; above 2400 kg/m³ Cw = w/2320. The band 22,5–24 kN/m³ keeps Cw = 1.
+  // Column at 2 m/h and 30 °C: Cmax = 7,2 + 785·2/47,8 = 40,04 kPa before Cw.
+  const cases = [
+    // [ρ kN/m³, Cw, p kPa]: the arithmetic of each Cw
+    [24, 1, 40.04], // the defaults
+    [22.5, 1, 40.04], // lower edge of the band
+    [22.4, 0.9921, 39.73], // w = 2283,4: 0,5 × (1 + 0,98422)
+    [20, 0.9394, 37.62], // w = 2038,7: 0,5 × (1 + 0,87877)
+    [18, 0.8955, 35.86], // w = 1834,9: 0,5 × (1 + 0,79089); the issue's 0,895 and 35,9 kPa
+    [15, 0.8295, 33.22], // w = 1529,1: 0,5 × (1 + 0,65907)
+    [12, 0.8, 32.04], // w = 1223,2: 0,5 × (1 + 0,52726) = 0,764 is raised to 0,80
+    [24.5, 1.0765, 43.11], // w = 2497,5: 2497,5/2320
+    [26, 1.1424, 45.75], // w = 2650,4: 2650,4/2320; the issue's 1,142 and 45,7 kPa
+  ];
+  for (const [rho, Cw, p] of cases) {
+    const { out } = run('formwork-pressure', { rho });
+    near(out.res[0].value, p, 1e-3, `ρ = ${rho}`);
+    near(out.res[0].value / (7.2 + 785 * 2 / 47.8), Cw, 1e-4, `Cw at ρ = ${rho}`);
+  }
+  // outside the band the coefficient gets its own first step; inside it none (see the defaults)
+  assert.deepEqual(run('formwork-pressure', { rho: 18 }).steps.slice(0, 2), [
+    'Cw = maks(0,80; 0,5(1 + w/2320)) = 0,895; w = ρ/g = 1.835 kg/m³',
+    'Rumus kolom ACI 347: Cmax = Cw·Cc[7,2 + 785R/(T + 17,8)]',
+  ]);
+  assert.equal(run('formwork-pressure', { rho: 26 }).steps[0], 'Cw = w/2320 = 1,142; w = ρ/g = 2.650 kg/m³');
+  // a wall on the wall formula has the coefficient line ahead of the pressure line
+  assert.deepEqual(run('formwork-pressure', { el: 'wall', R: 3, H: 6, rho: 12 }).steps.slice(0, 2), [
+    'Cw = maks(0,80; 0,5(1 + w/2320)) = 0,800; w = ρ/g = 1.223 kg/m³',
+    'p = 37,4 kPa (≥ 30Cw, ≤ ρgh = 72,0 kPa)',
+  ]);
 });
 
 // ---------------------------------------------------------------- shoring
