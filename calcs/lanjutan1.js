@@ -711,6 +711,9 @@ C({
   },
 });
 
+// Least dead plus live design load on shoring (kPa); with motorised carts ACI asks 6,0 kPa.
+const SHORING_MIN_LOAD = 4.8;
+
 C({
   id: 'shoring',
   cat: 'material',
@@ -726,7 +729,9 @@ C({
   ],
   calc(v) {
     const slab = (24 * v.h) / 1000; // concrete 24 kN/m³
-    const q = slab + v.fw + v.ll;
+    const sum = slab + v.fw + v.ll;
+    // ACI 347R-14 §4.2.1: never design for less than 4,8 kPa of dead and live load together
+    const q = max(sum, SHORING_MIN_LOAD);
     const a = v.cap / q;
     const s = floorTo(sqrt(a), 0.05);
     return {
@@ -735,10 +740,12 @@ C({
         R('Luas tributari maks per support', a, 'm²', false, 2),
         R('Jarak support maks', s, 'm', true),
         R('Support per m²', 1 / (s * s), 'buah/m²', false, 2),
-        R('Jumlah support', ceil(v.A / (s * s)), 'buah', true),
+        R('Jumlah support', countUp(v.A / (s * s)), 'buah', true),
       ],
       steps: [
-        `q = 24h + bekisting + beban kerja = ${f(slab, 2)} + ${v.fw} + ${v.ll} = ${f(q, 2)} kPa (min ACI 4,8 kPa)`,
+        sum < SHORING_MIN_LOAD
+          ? `q = 24h + bekisting + beban kerja = ${f(slab, 2)} + ${v.fw} + ${v.ll} = ${f(sum, 2)} kPa < min ACI 4,8 kPa (6,0 kPa dengan kereta bermotor) → q = ${f(q, 2)} kPa`
+          : `q = 24h + bekisting + beban kerja = ${f(slab, 2)} + ${v.fw} + ${v.ll} = ${f(q, 2)} kPa (min ACI 4,8 kPa; 6,0 kPa dengan kereta bermotor)`,
         `A tributari = ${v.cap} / ${f(q, 2)} = ${f(a, 2)} m² → s = ${f(s, 2)} m`,
       ],
     };

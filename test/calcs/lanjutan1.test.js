@@ -1023,7 +1023,7 @@ test('shoring: a 150 mm slab on 20 kN props, the defaults', () => {
   // q = 3,6 + 0,5 + 2,4 = 6,5 kPa; 20/6,5 = 3,077 m²; √ = 1,754 → 1,75 m; 100/1,75² = 32,7 → 33
   valuesNear(values(out), [6.5, 20 / 6.5, 1.75, 1 / 1.75 ** 2, 33]);
   assert.deepEqual(steps, [
-    'q = 24h + bekisting + beban kerja = 3,60 + 0.5 + 2.4 = 6,50 kPa (min ACI 4,8 kPa)',
+    'q = 24h + bekisting + beban kerja = 3,60 + 0.5 + 2.4 = 6,50 kPa (min ACI 4,8 kPa; 6,0 kPa dengan kereta bermotor)',
     'A tributari = 20 / 6,50 = 3,08 m² → s = 1,75 m',
   ]);
   assertSvg(svg, 320, 180);
@@ -1040,6 +1040,29 @@ test('shoring: a thick slab with motorised buggies', () => {
   // q = 7,2 + 0,6 + 3,6 = 11,4 kPa; 25/11,4 = 2,193 m²; √ = 1,481 → 1,45 m; 60/2,1025 = 28,5 → 29
   valuesNear(values(out), [11.4, 25 / 11.4, 1.45, 1 / 1.45 ** 2, 29]);
   assert.equal(steps[1], 'A tributari = 25 / 11,40 = 2,19 m² → s = 1,45 m');
+});
+
+test('shoring: the ACI 347R-14 minimum design load of 4,8 kPa', () => {
+  // ACI 347R-14 §4.2.1: dead plus live load of at least 4,8 kPa (6,0 kPa with motorised carts)
+  const cases = [
+    // [inputs, q kPa]; each then has 20/4,8 = 4,17 m² per prop → √ 2,04 → 2,00 m, 0,25 props/m², 25 props
+    [{ h: 100, fw: 0.3, ll: 1 }, 4.8], // 2,4 + 0,3 + 1 = 3,7 < 4,8 (3,7 alone gave 2,30 m and 19 props)
+    [{ h: 50, fw: 0.4, ll: 2.4 }, 4.8], // 1,2 + 0,4 + 2,4 = 4,0 < 4,8
+    [{ h: 75, fw: 0.6, ll: 2.4 }, 4.8], // 1,8 + 0,6 + 2,4 = 4,8: exactly the minimum
+  ];
+  for (const [over, q] of cases) {
+    near(run('shoring', over).out.res[0].value, q, 1e-9, JSON.stringify(over));
+    valuesNear(values(run('shoring', over).out).slice(1), [20 / 4.8, 2, 0.25, 25]);
+  }
+  // above the minimum the sum stands: 0,24 × 150 + 0,5 + 2,4 = 6,5 (the defaults) and 5,2
+  near(run('shoring', { h: 100, fw: 0.4, ll: 2.4 }).out.res[0].value, 5.2);
+  // the step says when the minimum governs, and always names the motorised-cart case
+  assert.deepEqual(run('shoring', { h: 100, fw: 0.3, ll: 1 }).steps, [
+    'q = 24h + bekisting + beban kerja = 2,40 + 0.3 + 1 = 3,70 kPa < min ACI 4,8 kPa (6,0 kPa dengan kereta bermotor) → q = 4,80 kPa',
+    'A tributari = 20 / 4,80 = 4,17 m² → s = 2,00 m',
+  ]);
+  assert.equal(run('shoring', { h: 75, fw: 0.6, ll: 2.4 }).steps[0],
+    'q = 24h + bekisting + beban kerja = 1,80 + 0.6 + 2.4 = 4,80 kPa (min ACI 4,8 kPa; 6,0 kPa dengan kereta bermotor)');
 });
 
 // ---------------------------------------------------------------- crane-pad
