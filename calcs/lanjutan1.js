@@ -893,6 +893,19 @@ C({
   },
 });
 
+// SNI 1727:2020 §4.7.3: a floor live load above 4,79 kPa (100 psf) is not reduced, save by at most
+// 20 % in members that carry two floors or more.
+const HEAVY_LIVE_LOAD = 4.79;
+
+/** The closing step of the takedown: the live-load reduction rule that applied. */
+function reductionRule(ll, assembly, heavy) {
+  if (assembly) return 'Reduksi: tidak ada, beban hidup ruang pertemuan tidak direduksi (SNI 1727 §4.7.5)';
+  if (heavy) {
+    return `Reduksi: L₀ = ${f(ll)} kPa > 4,79 kPa tidak direduksi, kecuali kolom yang memikul ≥ 2 lantai: L₀(0,25 + 4,57/√(KLL·AT)) ≥ 0,8L₀ (SNI 1727 §4.7.3)`;
+  }
+  return 'Reduksi: L = L₀(0,25 + 4,57/√(KLL·AT)), KLL = 4 (kolom dalam), min 0,5 (1 lantai) / 0,4 (≥ 2 lantai)';
+}
+
 C({
   id: 'load-takedown',
   cat: 'struktur',
@@ -903,10 +916,13 @@ C({
     num('n', 'Jumlah lantai (termasuk atap)', 'lantai', 5, 'Lantai yang dipikul kolom.', { min: 1, step: 1 }),
     num('At', 'Luas tributari', 'm²', 30, 'Luas lantai yang dipikul kolom per lantai.', { min: 1 }),
     num('dl', 'Beban mati lantai (total)', 'kPa', 6.5, 'Pelat 12 cm 2,9 + finishing 1,1 + plafon/ME 0,4 + partisi 1,0 + balok ±1,1 kPa.', { min: 0 }),
-    num('ll', 'Beban hidup lantai', 'kPa', 2.4, 'Kantor 2,4; rumah 1,92; ruang pertemuan 4,79 kPa.', { min: 0 }),
+    num('ll', 'Beban hidup lantai', 'kPa', 2.4,
+      'Kantor 2,4; rumah 1,92 kPa. Di atas 4,79 kPa hanya direduksi maks 20% pada kolom yang memikul ≥ 2 lantai; ruang pertemuan tidak direduksi (pilihan di bawah).', { min: 0 }),
     num('dr', 'Beban mati atap', 'kPa', 5, 'Pelat atap + waterproofing + ME.', { min: 0 }),
     num('lr', 'Beban hidup atap', 'kPa', 0.96, 'Atap datar SNI 1727: 0,96 kPa.', { min: 0 }),
     num('col', 'Berat kolom per lantai', 'kN', 12, '24 × b × h × tinggi (40×40×3,5 m ≈ 13 kN).', { min: 0 }),
+    sel('asm', 'Ruang pertemuan (hunian berkumpul)', [[0, 'Tidak'], [1, 'Ya (beban hidup tanpa reduksi)']], 0,
+      'Lantai untuk berkumpul (aula, ruang pertemuan, tribun): SNI 1727 §4.7.5 tidak mengizinkan reduksi beban hidupnya.'),
   ],
   calc(v) {
     needFloors(v.n);
@@ -916,20 +932,26 @@ C({
     let factor = 1;
     let Lr = 0;
     const steps = [];
+    const assembly = v.asm === 1;
+    const heavy = v.ll > HEAVY_LIVE_LOAD;
     for (let i = 1; i <= v.n; i++) {
       const roof = i === 1;
       sumD += (roof ? v.dr : v.dl) * v.At + v.col;
       if (roof) Lroof += v.lr * v.At;
       else sumL += v.ll * v.At;
       // influence area of an interior column (KLL = 4) over the floors below the roof
-      const AT = (i - 1) * v.At * 4;
-      const red = i > 1 && AT >= 37.16 ? max(0.25 + 4.57 / sqrt(max(AT, 1)), i - 1 > 1 ? 0.4 : 0.5) : 1;
+      const floors = i - 1;
+      const AT = floors * v.At * 4;
+      let red = floors > 0 && AT >= 37.16 ? max(0.25 + 4.57 / sqrt(max(AT, 1)), floors > 1 ? 0.4 : 0.5) : 1;
+      // assembly floors are never reduced; heavy live loads only by a fifth, over two floors or more
+      if (assembly) red = 1;
+      else if (heavy) red = floors >= 2 ? max(red, 0.8) : 1;
       factor = min(red, 1);
       Lr = sumL * factor;
       const level = roof ? 'atap' : `ke-${v.n - i + 1}`;
       steps.push(`Lantai ${level}: ΣD = ${f(sumD, 0)} kN, ΣL = ${f(sumL, 0)} × ${f(factor, 2)} + ${f(Lroof, 0)} = ${f(Lr + Lroof, 0)} kN → Pu = ${f(1.2 * sumD + 1.6 * (Lr + Lroof), 0)} kN`);
     }
-    steps.push('Reduksi: L = L₀(0,25 + 4,57/√(KLL·AT)), KLL = 4 (kolom dalam), min 0,5 (1 lantai) / 0,4 (≥ 2 lantai)');
+    steps.push(reductionRule(v.ll, assembly, heavy));
     const D = sumD;
     const L = Lr + Lroof;
     return {

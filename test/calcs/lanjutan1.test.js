@@ -227,10 +227,13 @@ test('input fields of the materials and structural calculators', () => {
       ['n', 'num', 'Jumlah lantai (termasuk atap)', 'lantai', 5, 1, U, 1, 'Lantai yang dipikul kolom.'],
       ['At', 'num', 'Luas tributari', 'm²', 30, 1, U, U, 'Luas lantai yang dipikul kolom per lantai.'],
       ['dl', 'num', 'Beban mati lantai (total)', 'kPa', 6.5, 0, U, U, 'Pelat 12 cm 2,9 + finishing 1,1 + plafon/ME 0,4 + partisi 1,0 + balok ±1,1 kPa.'],
-      ['ll', 'num', 'Beban hidup lantai', 'kPa', 2.4, 0, U, U, 'Kantor 2,4; rumah 1,92; ruang pertemuan 4,79 kPa.'],
+      ['ll', 'num', 'Beban hidup lantai', 'kPa', 2.4, 0, U, U,
+        'Kantor 2,4; rumah 1,92 kPa. Di atas 4,79 kPa hanya direduksi maks 20% pada kolom yang memikul ≥ 2 lantai; ruang pertemuan tidak direduksi (pilihan di bawah).'],
       ['dr', 'num', 'Beban mati atap', 'kPa', 5, 0, U, U, 'Pelat atap + waterproofing + ME.'],
       ['lr', 'num', 'Beban hidup atap', 'kPa', 0.96, 0, U, U, 'Atap datar SNI 1727: 0,96 kPa.'],
       ['col', 'num', 'Berat kolom per lantai', 'kN', 12, 0, U, U, '24 × b × h × tinggi (40×40×3,5 m ≈ 13 kN).'],
+      ['asm', 'sel', 'Ruang pertemuan (hunian berkumpul)', U, 0, U, U, U,
+        'Lantai untuk berkumpul (aula, ruang pertemuan, tribun): SNI 1727 §4.7.5 tidak mengizinkan reduksi beban hidupnya.'],
     ],
     'slab-on-grade': [
       ['P', 'num', 'Beban titik (roda/kaki rak)', 'kN', 50, 1, U, U, 'Forklift 3 ton: roda depan ±40–50 kN; kaki rak 30–80 kN.'],
@@ -257,6 +260,7 @@ test('input fields of the materials and structural calculators', () => {
   ]);
   assert.deepEqual(opts('two-way-slab', 'sup'), [['ss', 'Keempat tepi tertumpu bebas'], ['ff', 'Keempat tepi menerus/terjepit']]);
   assert.deepEqual(opts('two-way-slab', 'd'), [[8, 'Ø8'], [10, 'Ø10'], [12, 'D12'], [13, 'D13']]);
+  assert.deepEqual(opts('load-takedown', 'asm'), [[0, 'Tidak'], [1, 'Ya (beban hidup tanpa reduksi)']]);
 });
 
 // ---------------------------------------------------------------- concrete-mix-design
@@ -1258,6 +1262,43 @@ test('load-takedown: floors outside 1–200 are refused rather than listed one b
     assert.throws(() => def.svg({ ...defaults(def), n }), /Jumlah lantai/, `drawing, n = ${n}`);
   }
   assert.equal(run('load-takedown', { n: 200 }).steps.length, 201);
+});
+
+test('load-takedown: heavy live loads are reduced by a fifth at most, assembly floors not at all', () => {
+  // SNI 1727:2020 = ASCE 7-16 §4.7.3: above 4,79 kPa no reduction, except at most 20 % for members
+  // carrying two or more floors (the roof not counted); §4.7.5: assembly loads are never reduced.
+  // Four levels of 30 m² (a roof and three floors): D = 162 + 3 × 207 = 783 kN, roof live 28,8 kN;
+  // at the lowest storey KLL·AT = 3 × 30 × 4 = 360 m², 0,25 + 4,57/√360 = 0,4909.
+  const f360 = 0.25 + 4.57 / Math.sqrt(360);
+  const cases = [
+    // [inputs, factor, L kN]
+    [{ n: 4, ll: 7.18 }, 0.8, 3 * 7.18 * 30 * 0.8 + 28.8], // 646,2 × 0,80 + 28,8 = 545,8 (the 0,491 rule gave 346,0)
+    [{ n: 4, ll: 4.8 }, 0.8, 3 * 4.8 * 30 * 0.8 + 28.8], // just above 4,79: 432 × 0,80 + 28,8 = 374,4
+    [{ n: 4, ll: 4.79 }, f360, 3 * 4.79 * 30 * f360 + 28.8], // the threshold itself is reduced as usual: 240,4
+    [{ n: 2, ll: 7.18 }, 1, 7.18 * 30 + 28.8], // one floor carried: no reduction, 244,2
+    [{ n: 3, At: 5, ll: 7.18 }, 0.25 + 4.57 / Math.sqrt(40), 2 * 7.18 * 5 * (0.25 + 4.57 / Math.sqrt(40)) + 4.8], // 0,973 is above 0,8 and stands
+    [{ n: 4, ll: 4.79, asm: 1 }, 1, 3 * 4.79 * 30 + 28.8], // assembly: 431,1 + 28,8 = 459,9
+    [{ n: 4, ll: 7.18, asm: 1 }, 1, 3 * 7.18 * 30 + 28.8],
+    [{ n: 4, ll: 2.4, asm: 1 }, 1, 3 * 2.4 * 30 + 28.8],
+  ];
+  for (const [over, factor, L] of cases) {
+    const { out } = run('load-takedown', over);
+    near(out.res[2].value, factor, 1e-9, JSON.stringify(over));
+    near(out.res[1].value, L, 1e-9, JSON.stringify(over));
+  }
+  const heavy = run('load-takedown', { n: 4, ll: 7.18 });
+  near(heavy.out.res[1].value, 545.8, 1e-4);
+  near(heavy.out.res[4].value, 1.2 * 783 + 1.6 * 545.76);
+  assert.deepEqual(heavy.steps, [
+    'Lantai atap: ΣD = 162 kN, ΣL = 0 × 1,00 + 29 = 29 kN → Pu = 240 kN',
+    'Lantai ke-3: ΣD = 369 kN, ΣL = 215 × 1,00 + 29 = 244 kN → Pu = 834 kN',
+    'Lantai ke-2: ΣD = 576 kN, ΣL = 431 × 0,80 + 29 = 373 kN → Pu = 1.289 kN',
+    'Lantai ke-1: ΣD = 783 kN, ΣL = 646 × 0,80 + 29 = 546 kN → Pu = 1.813 kN',
+    'Reduksi: L₀ = 7,18 kPa > 4,79 kPa tidak direduksi, kecuali kolom yang memikul ≥ 2 lantai: L₀(0,25 + 4,57/√(KLL·AT)) ≥ 0,8L₀ (SNI 1727 §4.7.3)',
+  ]);
+  assert.equal(run('load-takedown', { asm: 1 }).steps.at(-1), 'Reduksi: tidak ada, beban hidup ruang pertemuan tidak direduksi (SNI 1727 §4.7.5)');
+  assert.equal(run('load-takedown', { n: 4, ll: 4.79 }).steps.at(-1),
+    'Reduksi: L = L₀(0,25 + 4,57/√(KLL·AT)), KLL = 4 (kolom dalam), min 0,5 (1 lantai) / 0,4 (≥ 2 lantai)');
 });
 
 // ---------------------------------------------------------------- slab-on-grade
