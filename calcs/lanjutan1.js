@@ -159,16 +159,16 @@ C({
     needTieRoom(v);
     const bar = v.L + (2 * v.anc * v.d) / 1000;
     const main = v.n * bar * v.cnt;
-    const ns = (floor((v.L * 1000) / v.s) + 1) * v.cnt;
+    const ns = (countDown((v.L * 1000) / v.s) + 1) * v.cnt;
     const cut = (2 * (v.b + v.h - 4 * v.c) + 2 * max(6 * v.ds, 75)) / 1000;
-    const tieBars = ceil(ns / floor(12 / cut));
+    const tieBars = countUp(ns / countDown(12 / cut));
     const kg1 = main * barKgm(v.d);
     const kg2 = ns * cut * barKgm(v.ds);
     const kg = kg1 + kg2;
     return {
       res: [
         R('Panjang tulangan utama', main, 'm'),
-        R('Lonjor utama 12 m', ceil((main / 12) * 1.05), 'lonjor', true),
+        R('Lonjor utama 12 m', countUp((main / 12) * 1.05), 'lonjor', true),
         R('Jumlah sengkang', ns, 'buah'),
         R('Lonjor sengkang 12 m', tieBars, 'lonjor', true),
         R('Berat besi utama', kg1, 'kg'),
@@ -185,7 +185,7 @@ C({
   },
   svg(v) {
     needTieRoom(v);
-    return SV.rcSection(v.b, v.h, v.c, ceil(v.n / 2), floor(v.n / 2), v.d);
+    return SV.rcSection(v.b, v.h, v.c, countUp(v.n / 2), countDown(v.n / 2), v.d);
   },
 });
 
@@ -206,7 +206,7 @@ C({
   ],
   calc(v) {
     const Vt = v.V * (1 + v.waste / 100);
-    const n = ceil((Vt * 1000) / v.yield);
+    const n = countUp((Vt * 1000) / v.yield);
     const cb = n * v.pb;
     const cr = max(Vt, v.min) * v.prm; // a minimum order is charged in full
     const be = (v.min * v.prm) / ((v.pb * 1000) / v.yield);
@@ -263,11 +263,11 @@ C({
     needPositive(this, v, ['Qa', 'sr']);
     need(Number.isFinite(v.P / v.Qa), 'Jumlah tiang tak terhingga: beban terlalu besar terhadap daya dukung tiang');
     const theta = deg(atan(1 / v.sr)); // = atan(D/s)
-    let n = max(2, ceil(v.P / v.Qa));
+    let n = max(2, countUp(v.P / v.Qa));
     let cols, rows, Eg, Qg;
     for (let k = 0; k < 30; k++) {
       cols = ceil(sqrt(n));
-      rows = ceil(n / cols);
+      rows = countUp(n / cols);
       Eg = 1 - (theta * (rows * (cols - 1) + cols * (rows - 1))) / (90 * rows * cols);
       Qg = Eg * cols * rows * v.Qa;
       if (Qg >= v.P) break;
@@ -462,7 +462,7 @@ C({
     need(RTT > 0, 'Waktu perjalanan bolak-balik harus lebih dari 0: periksa tinggi lantai dan waktu henti');
     const HC1 = (300 * P) / RTT;
     const demand = (v.pop * v.hc) / 100;
-    const L = ceil(demand / HC1);
+    const L = countUp(demand / HC1);
     const interval = RTT / L;
     return {
       res: [
@@ -521,7 +521,7 @@ C({
     const g = ((v.L + v.W) / (v.L * v.W)) * v.J * v.T * 1.6 * 1.1; // grout density 1,6; 10 % waste
     const G = g * v.A;
     const ad = v.notch * v.A;
-    const bags = ceil(ad / v.bag);
+    const bags = countUp(ad / v.bag);
     return {
       res: [
         R('Nat per m²', g, 'kg/m²', false, 3),
@@ -571,7 +571,7 @@ C({
         R('Luas permukaan', A, 'm²', true),
         R('Daya sebar praktis', pc, 'm²/L'),
         R('Volume cat', Vl, 'liter', true),
-        R('Jumlah kemasan', ceil(Vl / v.can), `@ ${v.can} L`, true),
+        R('Jumlah kemasan', countUp(Vl / v.can), `@ ${v.can} L`, true),
       ],
       steps: [
         `A = π × D × (L + 0,5 × fitting) = π × ${v.D / 1000} × ${f(len)} = ${f(A, 2)} m²`,
@@ -614,7 +614,7 @@ C({
       res: [
         R('Volume basah', V, 'm³'),
         R('Semen', cement, 'kg'),
-        R('Semen', ceil(cement / 50), 'sak 50 kg', true),
+        R('Semen', countUp(cement / 50), 'sak 50 kg', true),
         R('Pasir', (dry * v.s) / sum, 'm³', true),
         R('Agregat/chips', agg, 'm³'),
         R('Agregat/chips (1,5 t/m³)', agg * 1500, 'kg'),

@@ -1427,6 +1427,22 @@ test('silo-pressure: cement in a steel silo, and the drawing for any size', () =
 
 // ---------------------------------------------------------------- bad input
 
+test('whole counts from quotients that are whole on paper take no extra or missing piece', () => {
+  // each quotient is a whole number by hand but lands a hair off it in floating point
+  const cases = [
+    // [id, inputs, row, count]
+    ['member-rebar', { L: 8.04, s: 120, cnt: 1 }, 'Jumlah sengkang', 68], // ⌊8040/120⌋ + 1 = 67 + 1, not 66 + 1
+    ['member-rebar', { L: 2.4, n: 4, cnt: 10, d: 16, anc: 50 }, 'Lonjor utama 12 m', 14], // 4 × (2,4 + 1,6) × 10 = 160 m; 160/12 × 1,05 = 14
+    ['concrete-bags-cost', { V: 0.2, waste: 10, yield: 20 }, 'Jumlah sak', 11], // 0,2 × 1,1 = 0,22 m³ = 220 L; 220/20 = 11
+    ['lift-traffic', { N: 1, cc: 8, v: 1, ts: 4, fh: 5.6, hc: 20, pop: 2500 }, 'Jumlah lift', 9], // RTT = 11,2 + 8 + 15,36 = 34,56 s; 300 × 6,4/34,56 = 55,56; 500/55,56 = 9
+    ['tile-grout', { A: 1.2, notch: 3.5, bag: 1.4 }, 'Sak perekat', 3], // 3,5 × 1,2 = 4,2 kg; 4,2/1,4 = 3
+    ['shoring', { h: 100, fw: 0.4, ll: 2.4, cap: 25, A: 184.9 }, 'Jumlah support', 40], // q = 5,2; √(25/5,2) = 2,19 → 2,15 m; 184,9/4,6225 = 40
+  ];
+  for (const [id, over, label, count] of cases) assert.equal(run(id, over).rows[label], count, `${id} ${JSON.stringify(over)}`);
+  assert.equal(run('member-rebar', { L: 8.04, s: 120, cnt: 1 }).steps[1], 'Sengkang = (⌊L/s⌋ + 1) × jumlah = 68; potong 550 mm');
+  assert.equal(run('lift-traffic', { N: 1, cc: 8, v: 1, ts: 4, fh: 5.6, hc: 20, pop: 2500 }).steps[4], 'Lift = ⌈500 / 55,6⌉ = 9; interval = RTT/L = 3,8 s');
+});
+
 test('bad input in any numeric field finishes, with a message or a finite drawing', () => {
   sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], {
     mustDraw: true,
