@@ -1,7 +1,7 @@
 // Geotechnics and foundations: Terzaghi bearing capacity, cantilever retaining walls, septic
 // tanks, single piles, square pad footings, consolidation settlement and buoyancy of buried boxes.
 import {
-  C, num, sel, R, OK, f, rad, sqrt, ceil, clamp, ceilTo, floorTo, interp, barOpts, barArea, PI, plainOrDash,
+  C, num, sel, R, OK, f, rad, sqrt, clamp, ceilTo, floorTo, interp, barOpts, barArea, PI, plainOrDash, countUp,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -35,6 +35,13 @@ function footSvg(B, Df, label, extra = '') {
     SV.dim(x + b + 26, 40 + df, x + b + 26, 40, `Df = ${f(Df)} m`, -10) +
     label + extra);
 }
+
+/**
+ * Minimum steel ratio of footings for bars of grade fy (MPa): SNI 2847:2019 after ACI 318-14 asks
+ * 0,0020 below 420 MPa, ACI 318-19 0,0018 for every grade; the larger of the two satisfies both.
+ */
+const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
+const MIN_STEEL_RULE = 'ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa';
 
 /** demand ≤ limit, where a demand that is not a finite number never passes. */
 const within = (x, limit) => Number.isFinite(x) && x <= limit;
@@ -389,8 +396,9 @@ C({
     const Mu = (qu * B * ((B - cm) / 2) ** 2) / 2;
     const Rn = (Mu * 1e6) / (0.9 * Bmm * d ** 2);
     const rho = ((0.85 * v.fc) / v.fy) * (1 - sqrt(max(1 - (2 * Rn) / (0.85 * v.fc), 0)));
-    const As = max(rho * Bmm * d, 0.0018 * Bmm * v.h);
-    const n = ceil(As / barArea(db));
+    const rmin = minSteelRatio(v.fy);
+    const As = max(rho * Bmm * d, rmin * Bmm * v.h);
+    const n = countUp(As / barArea(db));
     const s = floorTo((Bmm - 150) / (n - 1), 5); // 75 mm cover each side
     const bars = `${plainOrDash(n)} D${db} @ ${plainOrDash(s)}`;
     return {
@@ -420,7 +428,7 @@ C({
         `Geser 1 arah: Vu = qu·B·((B−c)/2 − d) = ${f(Vu1, 1)} kN; φVc = 0,75·0,17√fc′·B·d = ${f(phiVc1, 1)} kN`,
         `Geser pons: bo = 4(c + d) = ${bo} mm; Vu = ${f(Vu2, 1)} kN; φVc = 0,75·0,33√fc′·bo·d = ${f(phiVc2, 1)} kN`,
         `Mu = qu·B·((B−c)/2)²/2 = ${f(Mu, 1)} kN·m; ρ = ${f(rho, 5)}`,
-        `As = maks(ρBd; 0,0018Bh) = ${f(As, 0)} mm² → ${n} D${db}`,
+        `As = maks(ρBd; ${f(rmin, 4)}Bh) = ${f(As, 0)} mm² → ${n} D${db} (${MIN_STEEL_RULE})`,
       ],
     };
   },

@@ -1,6 +1,6 @@
 // Roads and transport: design traffic (ESAL/CESA), flexible pavement thickness, horizontal and
 // vertical curves, and parking lot capacity.
-import { C, num, sel, R, OK, f, rad, floor, round, pow, ceilTo, solve, PI, needPositive } from '../core/core.js';
+import { C, num, sel, R, OK, f, rad, round, pow, ceilTo, solve, PI, needPositive, countDown } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, sin, cos, tan, log10 } = Math;
@@ -354,11 +354,12 @@ C({
     const depth = par ? v.sw : v.sl * sin(a) + v.sw * cos(a) * share;
     const along = par ? 6.0 : v.sw / sin(a);
     const module = 2 * depth + aisle;
-    const nMod = floor(v.W / module);
-    const rest = v.W - nMod * module;
+    const nMod = countDown(v.W / module);
+    // a width that holds the modules exactly leaves nothing over, not a hair below zero
+    const rest = max(v.W - nMod * module, 0);
     const c = v.ang === 90 || par ? 0 : v.sl * cos(a);
     // an angled stall longer than the lot leaves no room for a row rather than a negative count
-    const perRow = max(floor((v.L - c) / along), 0);
+    const perRow = max(countDown((v.L - c) / along), 0);
     const rows = 2 * nMod + (rest >= depth + aisle ? 1 : 0);
     const nG = perRow * rows;
     const n = round(nG + (v.lev - 1) * nG * 0.9);

@@ -5,7 +5,7 @@
 // registration appends it to that category's list.
 import {
   C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, ceilTo, floorTo, interp, solve, deg, barOpts, barArea, barKgm, PI,
-  need, needPositive,
+  need, needPositive, countUp, countDown,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -38,6 +38,14 @@ function asPerMetre(M, d, fc, fy, Amin) {
   const Rn = (M * 1e6) / (0.9 * 1000 * d * d);
   return max(((0.85 * fc) / fy) * (1 - sqrt(max(1 - (2 * Rn) / (0.85 * fc), 0))) * 1000 * d, Amin);
 }
+
+/**
+ * Minimum (shrinkage and temperature) steel ratio of slabs and footings for bars of grade fy
+ * (MPa): SNI 2847:2019 after ACI 318-14 asks 0,0020 below 420 MPa, ACI 318-19 0,0018 for every
+ * grade; the larger of the two satisfies both. Its text goes in the step that applies it.
+ */
+const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
+const MIN_STEEL_RULE = 'ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa';
 
 /** Bar spacing (mm) that supplies As with bars of diameter db, in whole 10 mm and at most smax. */
 const barSpacing = (As, db, smax) => min(floorTo((1000 * barArea(db)) / As, 10), smax);
@@ -151,16 +159,16 @@ C({
     needTieRoom(v);
     const bar = v.L + (2 * v.anc * v.d) / 1000;
     const main = v.n * bar * v.cnt;
-    const ns = (floor((v.L * 1000) / v.s) + 1) * v.cnt;
+    const ns = (countDown((v.L * 1000) / v.s) + 1) * v.cnt;
     const cut = (2 * (v.b + v.h - 4 * v.c) + 2 * max(6 * v.ds, 75)) / 1000;
-    const tieBars = ceil(ns / floor(12 / cut));
+    const tieBars = countUp(ns / countDown(12 / cut));
     const kg1 = main * barKgm(v.d);
     const kg2 = ns * cut * barKgm(v.ds);
     const kg = kg1 + kg2;
     return {
       res: [
         R('Panjang tulangan utama', main, 'm'),
-        R('Lonjor utama 12 m', ceil((main / 12) * 1.05), 'lonjor', true),
+        R('Lonjor utama 12 m', countUp((main / 12) * 1.05), 'lonjor', true),
         R('Jumlah sengkang', ns, 'buah'),
         R('Lonjor sengkang 12 m', tieBars, 'lonjor', true),
         R('Berat besi utama', kg1, 'kg'),
@@ -177,7 +185,7 @@ C({
   },
   svg(v) {
     needTieRoom(v);
-    return SV.rcSection(v.b, v.h, v.c, ceil(v.n / 2), floor(v.n / 2), v.d);
+    return SV.rcSection(v.b, v.h, v.c, countUp(v.n / 2), countDown(v.n / 2), v.d);
   },
 });
 
@@ -198,7 +206,7 @@ C({
   ],
   calc(v) {
     const Vt = v.V * (1 + v.waste / 100);
-    const n = ceil((Vt * 1000) / v.yield);
+    const n = countUp((Vt * 1000) / v.yield);
     const cb = n * v.pb;
     const cr = max(Vt, v.min) * v.prm; // a minimum order is charged in full
     const be = (v.min * v.prm) / ((v.pb * 1000) / v.yield);
@@ -255,11 +263,11 @@ C({
     needPositive(this, v, ['Qa', 'sr']);
     need(Number.isFinite(v.P / v.Qa), 'Jumlah tiang tak terhingga: beban terlalu besar terhadap daya dukung tiang');
     const theta = deg(atan(1 / v.sr)); // = atan(D/s)
-    let n = max(2, ceil(v.P / v.Qa));
+    let n = max(2, countUp(v.P / v.Qa));
     let cols, rows, Eg, Qg;
     for (let k = 0; k < 30; k++) {
       cols = ceil(sqrt(n));
-      rows = ceil(n / cols);
+      rows = countUp(n / cols);
       Eg = 1 - (theta * (rows * (cols - 1) + cols * (rows - 1))) / (90 * rows * cols);
       Qg = Eg * cols * rows * v.Qa;
       if (Qg >= v.P) break;
@@ -331,9 +339,11 @@ C({
     const Vu = qu * max(c - d / 1000, 0);
     const phiVc = (0.75 * 0.17 * sqrt(v.fc) * 1000 * d) / 1000;
     const Mu = (qu * c * c) / 2;
-    const As = asPerMetre(Mu, d, v.fc, v.fy, 0.0018 * 1000 * v.h);
+    const rmin = minSteelRatio(v.fy);
+    const As = asPerMetre(Mu, d, v.fc, v.fy, rmin * 1000 * v.h);
     const s = barSpacing(As, db, 450);
-    const nl = max(ceil((0.0018 * B * 1000 * v.h) / barArea(10)), 3);
+    const Al = rmin * B * 1000 * v.h;
+    const nl = max(countUp(Al / barArea(10)), 3);
     return {
       res: [
         R('qa netto', qn, 'kPa'),
@@ -350,7 +360,8 @@ C({
         `B = P / qn = ${v.P} / ${f(qn, 1)} = ${f(v.P / qn, 3)} → ${f(B, 2)} m`,
         `qu = Pu/B = ${f(qu, 1)} kPa; d = ${f(d, 0)} mm; kantilever = ${f(c, 3)} m`,
         `Vu = qu(c − d) = ${f(Vu, 1)}; φVc = 0,75·0,17√fc′·b·d = ${f(phiVc, 1)} kN/m`,
-        `Mu = qu·c²/2 = ${f(Mu, 2)} kN·m/m → As = ${f(As, 0)} mm²/m`,
+        `Mu = qu·c²/2 = ${f(Mu, 2)} kN·m/m → As = ${f(As, 0)} mm²/m (min ${f(rmin, 4)}bh; ${MIN_STEEL_RULE})`,
+        `Memanjang: As = ${f(rmin, 4)}·B·h = ${f(Al, 0)} mm² → ${nl} Ø10 (min 3)`,
       ],
     };
   },
@@ -451,7 +462,7 @@ C({
     need(RTT > 0, 'Waktu perjalanan bolak-balik harus lebih dari 0: periksa tinggi lantai dan waktu henti');
     const HC1 = (300 * P) / RTT;
     const demand = (v.pop * v.hc) / 100;
-    const L = ceil(demand / HC1);
+    const L = countUp(demand / HC1);
     const interval = RTT / L;
     return {
       res: [
@@ -510,7 +521,7 @@ C({
     const g = ((v.L + v.W) / (v.L * v.W)) * v.J * v.T * 1.6 * 1.1; // grout density 1,6; 10 % waste
     const G = g * v.A;
     const ad = v.notch * v.A;
-    const bags = ceil(ad / v.bag);
+    const bags = countUp(ad / v.bag);
     return {
       res: [
         R('Nat per m²', g, 'kg/m²', false, 3),
@@ -560,7 +571,7 @@ C({
         R('Luas permukaan', A, 'm²', true),
         R('Daya sebar praktis', pc, 'm²/L'),
         R('Volume cat', Vl, 'liter', true),
-        R('Jumlah kemasan', ceil(Vl / v.can), `@ ${v.can} L`, true),
+        R('Jumlah kemasan', countUp(Vl / v.can), `@ ${v.can} L`, true),
       ],
       steps: [
         `A = π × D × (L + 0,5 × fitting) = π × ${v.D / 1000} × ${f(len)} = ${f(A, 2)} m²`,
@@ -603,7 +614,7 @@ C({
       res: [
         R('Volume basah', V, 'm³'),
         R('Semen', cement, 'kg'),
-        R('Semen', ceil(cement / 50), 'sak 50 kg', true),
+        R('Semen', countUp(cement / 50), 'sak 50 kg', true),
         R('Pasir', (dry * v.s) / sum, 'm³', true),
         R('Agregat/chips', agg, 'm³'),
         R('Agregat/chips (1,5 t/m³)', agg * 1500, 'kg'),
@@ -623,6 +634,23 @@ C({
       SV.t(160, 66, 'screed / teraso', 'sm'));
   },
 });
+
+/**
+ * Unit-weight coefficient Cw of ACI 347R-14 for concrete of ρ kN/m³, with its step line. Normal
+ * weight (22,5–24 kN/m³) takes 1 and no line; otherwise the coefficient of the unit mass
+ * w = ρ/g (kg/m³): light concrete 0,5(1 + w/2320), never below 0,80; heavy concrete w/2320.
+ */
+function unitWeightCoef(rho) {
+  if (rho >= 22.5 && rho <= 24) return { Cw: 1 };
+  const w = (rho * 1000) / 9.81;
+  const mass = `w = ρ/g = ${f(w, 0)} kg/m³`;
+  if (rho < 22.5) {
+    const Cw = max(0.8, 0.5 * (1 + w / 2320));
+    return { Cw, step: `Cw = maks(0,80; 0,5(1 + w/2320)) = ${f(Cw, 3)}; ${mass}` };
+  }
+  const Cw = w / 2320;
+  return { Cw, step: `Cw = w/2320 = ${f(Cw, 3)}; ${mass}` };
+}
 
 C({
   id: 'formwork-pressure',
@@ -644,7 +672,7 @@ C({
     num('tie', 'Kapasitas tie', 'kN', 45, 'Form tie / tie rod Ø15 ≈ 45–90 kN (cek pabrik).', { min: 1 }),
   ],
   calc(v) {
-    const Cw = v.rho >= 22.5 && v.rho <= 24 ? 1 : max(0.8, v.rho / 23.5);
+    const { Cw, step: cwStep } = unitWeightCoef(v.rho);
     // Slowly cast, low walls take the column formula.
     const colFormula = v.el === 'col' || (v.R < 2.1 && v.H <= 4.2);
     const base = colFormula
@@ -654,7 +682,7 @@ C({
     // The full fluid head caps the pressure last, even below the 30·Cw floor.
     const p = min(max(base * Cw * v.Cc, 30 * Cw), hydro);
     const s = sqrt(v.tie / p);
-    const steps = [];
+    const steps = cwStep ? [cwStep] : [];
     if (colFormula) steps.push(`Rumus ${v.el === 'col' ? 'kolom' : 'dinding'} ACI 347: Cmax = Cw·Cc[7,2 + 785R/(T + 17,8)]`);
     steps.push(
       `p = ${f(p, 1)} kPa (≥ 30Cw, ≤ ρgh = ${f(hydro, 1)} kPa)`,
@@ -683,6 +711,9 @@ C({
   },
 });
 
+// Least dead plus live design load on shoring (kPa); with motorised carts ACI asks 6,0 kPa.
+const SHORING_MIN_LOAD = 4.8;
+
 C({
   id: 'shoring',
   cat: 'material',
@@ -698,7 +729,9 @@ C({
   ],
   calc(v) {
     const slab = (24 * v.h) / 1000; // concrete 24 kN/m³
-    const q = slab + v.fw + v.ll;
+    const sum = slab + v.fw + v.ll;
+    // ACI 347R-14 §4.2.1: never design for less than 4,8 kPa of dead and live load together
+    const q = max(sum, SHORING_MIN_LOAD);
     const a = v.cap / q;
     const s = floorTo(sqrt(a), 0.05);
     return {
@@ -707,10 +740,12 @@ C({
         R('Luas tributari maks per support', a, 'm²', false, 2),
         R('Jarak support maks', s, 'm', true),
         R('Support per m²', 1 / (s * s), 'buah/m²', false, 2),
-        R('Jumlah support', ceil(v.A / (s * s)), 'buah', true),
+        R('Jumlah support', countUp(v.A / (s * s)), 'buah', true),
       ],
       steps: [
-        `q = 24h + bekisting + beban kerja = ${f(slab, 2)} + ${v.fw} + ${v.ll} = ${f(q, 2)} kPa (min ACI 4,8 kPa)`,
+        sum < SHORING_MIN_LOAD
+          ? `q = 24h + bekisting + beban kerja = ${f(slab, 2)} + ${v.fw} + ${v.ll} = ${f(sum, 2)} kPa < min ACI 4,8 kPa (6,0 kPa dengan kereta bermotor) → q = ${f(q, 2)} kPa`
+          : `q = 24h + bekisting + beban kerja = ${f(slab, 2)} + ${v.fw} + ${v.ll} = ${f(q, 2)} kPa (min ACI 4,8 kPa; 6,0 kPa dengan kereta bermotor)`,
         `A tributari = ${v.cap} / ${f(q, 2)} = ${f(a, 2)} m² → s = ${f(s, 2)} m`,
       ],
     };
@@ -806,7 +841,8 @@ C({
     const My = (ay * wu * v.ly ** 2) / cl;
     const dx = v.h - 20 - db / 2;
     const dy = dx - db;
-    const Amin = 0.0018 * 1000 * v.h;
+    const rmin = minSteelRatio(v.fy);
+    const Amin = rmin * 1000 * v.h;
     const smax = min(2 * v.h, 450);
     const bars = (M, d) => `Ø${db} – ${barSpacing(asPerMetre(M, d, v.fc, v.fy, Amin), db, smax)}`;
     const res = [
@@ -836,7 +872,7 @@ C({
         `Grashof: αx = ly⁴/(lx⁴ + ly⁴) = ${f(ax, 3)}; αy = ${f(ay, 3)}`,
         `Mlx = αx·wu·lx²/${cl} = ${f(Mx, 2)}; Mly = αy·wu·ly²/${cl} = ${f(My, 2)} kN·m/m`,
         support,
-        `As min = 0,0018bh = ${f(Amin, 0)} mm²/m; s maks = 2h = ${smax} mm`,
+        `As min = ${f(rmin, 4)}bh = ${f(Amin, 0)} mm²/m; s maks = 2h = ${smax} mm (${MIN_STEEL_RULE})`,
       ],
     };
   },
@@ -857,6 +893,19 @@ C({
   },
 });
 
+// SNI 1727:2020 §4.7.3: a floor live load above 4,79 kPa (100 psf) is not reduced, save by at most
+// 20 % in members that carry two floors or more.
+const HEAVY_LIVE_LOAD = 4.79;
+
+/** The closing step of the takedown: the live-load reduction rule that applied. */
+function reductionRule(ll, assembly, heavy) {
+  if (assembly) return 'Reduksi: tidak ada, beban hidup ruang pertemuan tidak direduksi (SNI 1727 §4.7.5)';
+  if (heavy) {
+    return `Reduksi: L₀ = ${f(ll)} kPa > 4,79 kPa tidak direduksi, kecuali kolom yang memikul ≥ 2 lantai: L₀(0,25 + 4,57/√(KLL·AT)) ≥ 0,8L₀ (SNI 1727 §4.7.3)`;
+  }
+  return 'Reduksi: L = L₀(0,25 + 4,57/√(KLL·AT)), KLL = 4 (kolom dalam), min 0,5 (1 lantai) / 0,4 (≥ 2 lantai)';
+}
+
 C({
   id: 'load-takedown',
   cat: 'struktur',
@@ -867,10 +916,13 @@ C({
     num('n', 'Jumlah lantai (termasuk atap)', 'lantai', 5, 'Lantai yang dipikul kolom.', { min: 1, step: 1 }),
     num('At', 'Luas tributari', 'm²', 30, 'Luas lantai yang dipikul kolom per lantai.', { min: 1 }),
     num('dl', 'Beban mati lantai (total)', 'kPa', 6.5, 'Pelat 12 cm 2,9 + finishing 1,1 + plafon/ME 0,4 + partisi 1,0 + balok ±1,1 kPa.', { min: 0 }),
-    num('ll', 'Beban hidup lantai', 'kPa', 2.4, 'Kantor 2,4; rumah 1,92; ruang pertemuan 4,79 kPa.', { min: 0 }),
+    num('ll', 'Beban hidup lantai', 'kPa', 2.4,
+      'Kantor 2,4; rumah 1,92 kPa. Di atas 4,79 kPa hanya direduksi maks 20% pada kolom yang memikul ≥ 2 lantai; ruang pertemuan tidak direduksi (pilihan di bawah).', { min: 0 }),
     num('dr', 'Beban mati atap', 'kPa', 5, 'Pelat atap + waterproofing + ME.', { min: 0 }),
     num('lr', 'Beban hidup atap', 'kPa', 0.96, 'Atap datar SNI 1727: 0,96 kPa.', { min: 0 }),
     num('col', 'Berat kolom per lantai', 'kN', 12, '24 × b × h × tinggi (40×40×3,5 m ≈ 13 kN).', { min: 0 }),
+    sel('asm', 'Ruang pertemuan (hunian berkumpul)', [[0, 'Tidak'], [1, 'Ya (beban hidup tanpa reduksi)']], 0,
+      'Lantai untuk berkumpul (aula, ruang pertemuan, tribun): SNI 1727 §4.7.5 tidak mengizinkan reduksi beban hidupnya.'),
   ],
   calc(v) {
     needFloors(v.n);
@@ -880,20 +932,26 @@ C({
     let factor = 1;
     let Lr = 0;
     const steps = [];
+    const assembly = v.asm === 1;
+    const heavy = v.ll > HEAVY_LIVE_LOAD;
     for (let i = 1; i <= v.n; i++) {
       const roof = i === 1;
       sumD += (roof ? v.dr : v.dl) * v.At + v.col;
       if (roof) Lroof += v.lr * v.At;
       else sumL += v.ll * v.At;
       // influence area of an interior column (KLL = 4) over the floors below the roof
-      const AT = (i - 1) * v.At * 4;
-      const red = i > 1 && AT >= 37.16 ? max(0.25 + 4.57 / sqrt(max(AT, 1)), i - 1 > 1 ? 0.4 : 0.5) : 1;
+      const floors = i - 1;
+      const AT = floors * v.At * 4;
+      let red = floors > 0 && AT >= 37.16 ? max(0.25 + 4.57 / sqrt(max(AT, 1)), floors > 1 ? 0.4 : 0.5) : 1;
+      // assembly floors are never reduced; heavy live loads only by a fifth, over two floors or more
+      if (assembly) red = 1;
+      else if (heavy) red = floors >= 2 ? max(red, 0.8) : 1;
       factor = min(red, 1);
       Lr = sumL * factor;
       const level = roof ? 'atap' : `ke-${v.n - i + 1}`;
       steps.push(`Lantai ${level}: ΣD = ${f(sumD, 0)} kN, ΣL = ${f(sumL, 0)} × ${f(factor, 2)} + ${f(Lroof, 0)} = ${f(Lr + Lroof, 0)} kN → Pu = ${f(1.2 * sumD + 1.6 * (Lr + Lroof), 0)} kN`);
     }
-    steps.push('Reduksi: L = L₀(0,25 + 4,57/√(KLL·AT)), KLL = 4 (kolom dalam), min 0,5 (1 lantai) / 0,4 (≥ 2 lantai)');
+    steps.push(reductionRule(v.ll, assembly, heavy));
     const D = sumD;
     const L = Lr + Lroof;
     return {

@@ -404,7 +404,7 @@ test('footing-design at the defaults: 1.80 m square, minimum steel, all checks p
     'Geser 1 arah: Vu = qu·B·((B−c)/2 − d) = 147,3 kN; φVc = 0,75·0,17√fc′·B·d = 297,2 kN',
     'Geser pons: bo = 4(c + d) = 2236 mm; Vu = 487,9 kN; φVc = 0,75·0,33√fc′·bo·d = 716,7 kN',
     'Mu = qu·B·((B−c)/2)²/2 = 84,4 kN·m; ρ = 0,00188',
-    'As = maks(ρBd; 0,0018Bh) = 1.134 mm² → 6 D16',
+    'As = maks(ρBd; 0,0018Bh) = 1.134 mm² → 6 D16 (ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)',
   ]);
 });
 
@@ -420,6 +420,27 @@ test('footing-design: the strength steel governs a heavily loaded thin footing',
   near(rows['As perlu'], As);
   const n = Math.ceil(As / (Math.PI * 19 * 19 / 4));
   assert.equal(rows['Tulangan tiap arah'], `${n} D19 @ ${Math.floor(1650 / (n - 1) / 5) * 5}`);
+});
+
+test('footing-design: minimum steel 0,0020Bh below fy 420 MPa, 0,0018Bh from 420', () => {
+  // SNI 2847:2019 = ACI 318-14 Tables 7.6.1.1 / 24.4.3.2: 0,0020 for fy < 420 MPa; ACI 318-19:
+  // 0,0018 for every grade; the stricter holds both. Pu = 100 kN on the 1.80 m, 350 mm footing needs
+  // less steel for strength (ρBd ≈ 0.0007 × 1800 × 259) than either minimum. D16 = 201.06 mm².
+  const cases = [
+    // [fy, As mm², bars, As as the step prints it]
+    [240, 1260, '7 D16 @ 275', '1.260'], // 0.0020 × 1800 × 350 = 1260; 1260/201.06 = 6.27 → 7; 1650/6 = 275
+    [280, 1260, '7 D16 @ 275', '1.260'],
+    [419, 1260, '7 D16 @ 275', '1.260'],
+    [420, 1134, '6 D16 @ 330', '1.134'], // 0.0018 × 1800 × 350 = 1134 → 5.64 → 6; 1650/5 = 330
+    [500, 1134, '6 D16 @ 330', '1.134'],
+  ];
+  for (const [fy, As, bars, shown] of cases) {
+    const { rows, steps } = run('footing-design', { fy, Pu: 100 });
+    near(rows['As perlu'], As, 1e-9, `fy = ${fy}`);
+    assert.equal(rows['Tulangan tiap arah'], bars, `fy = ${fy}`);
+    const coef = fy < 420 ? '0,0020' : '0,0018';
+    assert.equal(steps[6], `As = maks(ρBd; ${coef}Bh) = ${shown} mm² → ${bars.split(' @')[0]} (ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)`);
+  }
 });
 
 test('footing-design: no positive net pressure leaves the size undefined and every check failing', () => {

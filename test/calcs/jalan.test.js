@@ -695,6 +695,24 @@ test('parking: a lot narrower than a module still takes one row when depth and a
   near(rows['Luas per mobil'], 60 * 5.9); // divided by at least one car
 });
 
+test('parking: a lot that holds whole modules or stalls on paper counts every one of them', () => {
+  // 90°: the module is 2 × 4.9 + 6 = 15.8 m and 47.4/15.8 = 3 modules (6 rows, nothing over);
+  // stalls of 2.1 m along 14.7 m: 14.7/2.1 = 7. Both quotients land a hair below the whole number.
+  const cases = [
+    // [inputs, modules → rows, stalls per row]
+    [{ sl: 4.9, W: 47.4 }, 6, 24], // 60/2.5 = 24 stalls a row
+    [{ sw: 2.1, L: 14.7 }, 4, 7], // 40/16 = 2 modules, 8 m over is less than 5 + 6: 4 rows
+    [{ sw: 2.1, L: 14.7, sl: 4.9, W: 47.4 }, 6, 7],
+  ];
+  for (const [over, rows, per] of cases) {
+    const { rows: r } = run('parking', over);
+    assert.equal(r['Jumlah baris'], rows, JSON.stringify(over));
+    assert.equal(r['Petak per baris'], per, JSON.stringify(over));
+    assert.equal(r['Kapasitas lantai dasar'], rows * per, JSON.stringify(over));
+  }
+  assert.equal(run('parking', { sl: 4.9, W: 47.4 }).steps[1], 'Modul = ⌊47.4 / 15,80⌋ = 3 (sisa 0,00 m → 6 baris)');
+});
+
 test('parking: upper floors add 90 % each, rounded half up', () => {
   const cases = [[2, 182], [3, 269], [4.5, 398]]; // 96 + 86,4 = 182,4; 96 + 172,8 = 268,8; 96 + 302,4 = 398,4
   for (const [lev, n] of cases) assert.equal(run('parking', { lev }).rows['Kapasitas total'], n, `${lev}`);

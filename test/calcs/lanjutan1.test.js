@@ -227,10 +227,13 @@ test('input fields of the materials and structural calculators', () => {
       ['n', 'num', 'Jumlah lantai (termasuk atap)', 'lantai', 5, 1, U, 1, 'Lantai yang dipikul kolom.'],
       ['At', 'num', 'Luas tributari', 'm²', 30, 1, U, U, 'Luas lantai yang dipikul kolom per lantai.'],
       ['dl', 'num', 'Beban mati lantai (total)', 'kPa', 6.5, 0, U, U, 'Pelat 12 cm 2,9 + finishing 1,1 + plafon/ME 0,4 + partisi 1,0 + balok ±1,1 kPa.'],
-      ['ll', 'num', 'Beban hidup lantai', 'kPa', 2.4, 0, U, U, 'Kantor 2,4; rumah 1,92; ruang pertemuan 4,79 kPa.'],
+      ['ll', 'num', 'Beban hidup lantai', 'kPa', 2.4, 0, U, U,
+        'Kantor 2,4; rumah 1,92 kPa. Di atas 4,79 kPa hanya direduksi maks 20% pada kolom yang memikul ≥ 2 lantai; ruang pertemuan tidak direduksi (pilihan di bawah).'],
       ['dr', 'num', 'Beban mati atap', 'kPa', 5, 0, U, U, 'Pelat atap + waterproofing + ME.'],
       ['lr', 'num', 'Beban hidup atap', 'kPa', 0.96, 0, U, U, 'Atap datar SNI 1727: 0,96 kPa.'],
       ['col', 'num', 'Berat kolom per lantai', 'kN', 12, 0, U, U, '24 × b × h × tinggi (40×40×3,5 m ≈ 13 kN).'],
+      ['asm', 'sel', 'Ruang pertemuan (hunian berkumpul)', U, 0, U, U, U,
+        'Lantai untuk berkumpul (aula, ruang pertemuan, tribun): SNI 1727 §4.7.5 tidak mengizinkan reduksi beban hidupnya.'],
     ],
     'slab-on-grade': [
       ['P', 'num', 'Beban titik (roda/kaki rak)', 'kN', 50, 1, U, U, 'Forklift 3 ton: roda depan ±40–50 kN; kaki rak 30–80 kN.'],
@@ -257,6 +260,7 @@ test('input fields of the materials and structural calculators', () => {
   ]);
   assert.deepEqual(opts('two-way-slab', 'sup'), [['ss', 'Keempat tepi tertumpu bebas'], ['ff', 'Keempat tepi menerus/terjepit']]);
   assert.deepEqual(opts('two-way-slab', 'd'), [[8, 'Ø8'], [10, 'Ø10'], [12, 'D12'], [13, 'D13']]);
+  assert.deepEqual(opts('load-takedown', 'asm'), [[0, 'Tidak'], [1, 'Ya (beban hidup tanpa reduksi)']]);
 });
 
 // ---------------------------------------------------------------- concrete-mix-design
@@ -572,7 +576,8 @@ test('strip-footing: 80 kN/m on 120 kPa soil, the defaults', () => {
     'B = P / qn = 80 / 100,0 = 0,800 → 0,80 m',
     'qu = Pu/B = 135,0 kPa; d = 169 mm; kantilever = 0,275 m',
     'Vu = qu(c − d) = 14,4; φVc = 0,75·0,17√fc′·b·d = 107,4 kN/m',
-    'Mu = qu·c²/2 = 5,10 kN·m/m → As = 450 mm²/m',
+    'Mu = qu·c²/2 = 5,10 kN·m/m → As = 450 mm²/m (min 0,0018bh; ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)',
+    'Memanjang: As = 0,0018·B·h = 360 mm² → 5 Ø10 (min 3)',
   ]);
   // 110 units per metre: footing 88 wide, wall 27,5 wide
   assertSvg(svg, 320, 190);
@@ -595,7 +600,7 @@ test('strip-footing: moment steel, shear failure, the spacing cap and bar sizes'
   near(As, 854.18, 1e-4);
   const mid = run('strip-footing', { P: 200, Pu: 270 });
   valuesNear(values(mid.out), [100, 2, 135, 135 * (0.875 - 0.1685), 107.41875, 51.6796875, 'D13 – 150', '12 Ø10']);
-  assert.equal(mid.steps[3], 'Mu = qu·c²/2 = 51,68 kN·m/m → As = 854 mm²/m');
+  assert.match(mid.steps[3], /^Mu = qu·c²\/2 = 51,68 kN·m\/m → As = 854 mm²\/m \(min 0,0018bh; /);
   assert.equal(check(mid.out, 'Geser satu arah').ok, true);
   // 300 kN/m: B = 3,0, Vu = 162,9 > 107,4
   const wide = run('strip-footing', { P: 300, Pu: 405 });
@@ -628,6 +633,30 @@ test('strip-footing: no net capacity or no wall load is refused; a wide footing 
   near(foot.width, 260);
   near(elements(svg, 'rect', 'brick')[0].width, 0.25 * 260 / 3);
   for (const over of [{ P: 5000 }, { t: 5000 }, { P: 1 }, { t: 100 }]) assertSvg(run('strip-footing', over).svg, 320, 190);
+});
+
+test('strip-footing: minimum steel 0,0020bh below fy 420 MPa, 0,0018bh from 420, both directions', () => {
+  // SNI 2847:2019 = ACI 318-14 Tables 7.6.1.1 / 24.4.3.2: 0,0020 for fy < 420 MPa; ACI 318-19:
+  // 0,0018 for every grade; the stricter holds both. The defaults (h 250, B 0,80 m) need less steel
+  // for strength than either minimum. D13 = 132,73 mm², Ø10 = 78,54 mm².
+  const cases = [
+    // [fy, transverse As mm²/m, transverse bars, longitudinal As mm², longitudinal bars]
+    [240, 500, 'D13 – 260', 400, '6 Ø10'], // 0,0020 × 1000 × 250; 132 732/500 = 265 → 260; 0,0020 × 800 × 250 = 400 → 5,09 → 6
+    [280, 500, 'D13 – 260', 400, '6 Ø10'],
+    [419, 500, 'D13 – 260', 400, '6 Ø10'],
+    [420, 450, 'D13 – 290', 360, '5 Ø10'], // 0,0018 × 1000 × 250; 132 732/450 = 295 → 290; 360/78,54 = 4,58 → 5
+    [500, 450, 'D13 – 290', 360, '5 Ø10'],
+  ];
+  for (const [fy, As, bars, Al, nl] of cases) {
+    const { out, steps } = run('strip-footing', { fy });
+    assert.deepEqual(values(out).slice(6), [bars, nl], `fy = ${fy}`);
+    const coef = fy < 420 ? '0,0020' : '0,0018';
+    assert.equal(steps[3], `Mu = qu·c²/2 = 5,10 kN·m/m → As = ${As} mm²/m (min ${coef}bh; ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)`);
+    assert.equal(steps[4], `Memanjang: As = ${coef}·B·h = ${Al} mm² → ${nl} (min 3)`);
+  }
+  // 200 kN/m at fy 280: the moment needs more than the minimum across (Rn = 2,022, ρ = 0,00760,
+  // As = 1281 mm²/m → 132 732/1281 = 104 → 100), while along, 0,0020 × 2000 × 250 = 1000 mm² → 12,7 → 13 Ø10
+  assert.deepEqual(values(run('strip-footing', { P: 200, Pu: 270, fy: 280 }).out).slice(6), ['D13 – 100', '13 Ø10']);
 });
 
 // ---------------------------------------------------------------- drain-field
@@ -938,15 +967,12 @@ test('formwork-pressure: chemistry and unit-weight coefficients, the 30·Cw floo
   const p0 = 7.2 + 785 * 2 / 47.8;
   near(run('formwork-pressure', { Cc: 1.4 }).out.res[0].value, p0 * 1.4);
   near(run('formwork-pressure', { Cc: 1.2 }).out.res[0].value, p0 * 1.2);
-  // Cw = 1 from 22,5 to 24 kN/m³; outside it ρ/23,5, never below 0,8
+  // Cw = 1 from 22,5 to 24 kN/m³ (the coefficients outside that band are tested below)
   near(run('formwork-pressure', { rho: 22.5 }).out.res[0].value, p0);
-  near(run('formwork-pressure', { rho: 22.4 }).out.res[0].value, p0 * 22.4 / 23.5);
-  near(run('formwork-pressure', { rho: 26 }).out.res[0].value, p0 * 26 / 23.5);
-  near(run('formwork-pressure', { rho: 20 }).out.res[0].value, p0 * 20 / 23.5);
-  near(run('formwork-pressure', { rho: 15 }).out.res[0].value, p0 * 0.8);
-  // hot concrete cast slowly: 7,2 + 392,5/77,8 = 12,2 kPa is raised to 30·Cw
+  // hot concrete cast slowly: 7,2 + 392,5/77,8 = 12,2 kPa is raised to 30·Cw; at 26 kN/m³
+  // Cw = (26 000/9,81)/2320 = 1,1424 (ACI 347R-14 Table 4.2.1.1b), so the floor is 34,27 kPa
   near(run('formwork-pressure', { T: 60, R: 0.5 }).out.res[0].value, 30);
-  near(run('formwork-pressure', { T: 60, R: 0.5, rho: 26 }).out.res[0].value, 30 * 26 / 23.5);
+  near(run('formwork-pressure', { T: 60, R: 0.5, rho: 26 }).out.res[0].value, 34.27, 1e-3);
   // a 1 m pour holds only 24 kPa of fluid head: the cap comes last, below the 30·Cw floor
   const short = run('formwork-pressure', { H: 1 });
   valuesNear(values(short.out), [24, 24, Math.sqrt(45 / 24), 0.36 * 24]);
@@ -954,6 +980,40 @@ test('formwork-pressure: chemistry and unit-weight coefficients, the 30·Cw floo
   // at the full head the diagram is the whole triangle
   assert.equal(elements(short.svg, 'polygon', 'diagF2')[0].points, '140,20 260,170 260,170 140,170');
   assert.deepEqual(texts(short.svg), ['24,0 kPa', 'H 1 m']);
+});
+
+test('formwork-pressure: the unit-weight coefficient of ACI 347R-14 outside normal-weight concrete', () => {
+  // ACI 347R-14 Table 4.2.1.1b with w = ρ·1000/9,81 kg/m³: below 2240 kg/m³ Cw = 0,5(1 + w/2320),
+  // not less than 0,80; above 2400 kg/m³ Cw = w/2320. The band 22,5–24 kN/m³ keeps Cw = 1.
+  // Column at 2 m/h and 30 °C: Cmax = 7,2 + 785·2/47,8 = 40,04 kPa before Cw.
+  const cases = [
+    // [ρ kN/m³, Cw, p kPa]: the arithmetic of each Cw
+    [24, 1, 40.04], // the defaults
+    [22.5, 1, 40.04], // lower edge of the band
+    [22.4, 0.9921, 39.73], // w = 2283,4: 0,5 × (1 + 0,98422)
+    [20, 0.9394, 37.62], // w = 2038,7: 0,5 × (1 + 0,87877)
+    [18, 0.8955, 35.86], // w = 1834,9: 0,5 × (1 + 0,79089); the issue's 0,895 and 35,9 kPa
+    [15, 0.8295, 33.22], // w = 1529,1: 0,5 × (1 + 0,65907)
+    [12, 0.8, 32.04], // w = 1223,2: 0,5 × (1 + 0,52726) = 0,764 is raised to 0,80
+    [24.5, 1.0765, 43.11], // w = 2497,5: 2497,5/2320
+    [26, 1.1424, 45.75], // w = 2650,4: 2650,4/2320; the issue's 1,142 and 45,7 kPa
+  ];
+  for (const [rho, Cw, p] of cases) {
+    const { out } = run('formwork-pressure', { rho });
+    near(out.res[0].value, p, 1e-3, `ρ = ${rho}`);
+    near(out.res[0].value / (7.2 + 785 * 2 / 47.8), Cw, 1e-4, `Cw at ρ = ${rho}`);
+  }
+  // outside the band the coefficient gets its own first step; inside it none (see the defaults)
+  assert.deepEqual(run('formwork-pressure', { rho: 18 }).steps.slice(0, 2), [
+    'Cw = maks(0,80; 0,5(1 + w/2320)) = 0,895; w = ρ/g = 1.835 kg/m³',
+    'Rumus kolom ACI 347: Cmax = Cw·Cc[7,2 + 785R/(T + 17,8)]',
+  ]);
+  assert.equal(run('formwork-pressure', { rho: 26 }).steps[0], 'Cw = w/2320 = 1,142; w = ρ/g = 2.650 kg/m³');
+  // a wall on the wall formula has the coefficient line ahead of the pressure line
+  assert.deepEqual(run('formwork-pressure', { el: 'wall', R: 3, H: 6, rho: 12 }).steps.slice(0, 2), [
+    'Cw = maks(0,80; 0,5(1 + w/2320)) = 0,800; w = ρ/g = 1.223 kg/m³',
+    'p = 37,4 kPa (≥ 30Cw, ≤ ρgh = 72,0 kPa)',
+  ]);
 });
 
 // ---------------------------------------------------------------- shoring
@@ -967,7 +1027,7 @@ test('shoring: a 150 mm slab on 20 kN props, the defaults', () => {
   // q = 3,6 + 0,5 + 2,4 = 6,5 kPa; 20/6,5 = 3,077 m²; √ = 1,754 → 1,75 m; 100/1,75² = 32,7 → 33
   valuesNear(values(out), [6.5, 20 / 6.5, 1.75, 1 / 1.75 ** 2, 33]);
   assert.deepEqual(steps, [
-    'q = 24h + bekisting + beban kerja = 3,60 + 0.5 + 2.4 = 6,50 kPa (min ACI 4,8 kPa)',
+    'q = 24h + bekisting + beban kerja = 3,60 + 0.5 + 2.4 = 6,50 kPa (min ACI 4,8 kPa; 6,0 kPa dengan kereta bermotor)',
     'A tributari = 20 / 6,50 = 3,08 m² → s = 1,75 m',
   ]);
   assertSvg(svg, 320, 180);
@@ -984,6 +1044,29 @@ test('shoring: a thick slab with motorised buggies', () => {
   // q = 7,2 + 0,6 + 3,6 = 11,4 kPa; 25/11,4 = 2,193 m²; √ = 1,481 → 1,45 m; 60/2,1025 = 28,5 → 29
   valuesNear(values(out), [11.4, 25 / 11.4, 1.45, 1 / 1.45 ** 2, 29]);
   assert.equal(steps[1], 'A tributari = 25 / 11,40 = 2,19 m² → s = 1,45 m');
+});
+
+test('shoring: the ACI 347R-14 minimum design load of 4,8 kPa', () => {
+  // ACI 347R-14 §4.2.1: dead plus live load of at least 4,8 kPa (6,0 kPa with motorised carts)
+  const cases = [
+    // [inputs, q kPa]; each then has 20/4,8 = 4,17 m² per prop → √ 2,04 → 2,00 m, 0,25 props/m², 25 props
+    [{ h: 100, fw: 0.3, ll: 1 }, 4.8], // 2,4 + 0,3 + 1 = 3,7 < 4,8 (3,7 alone gave 2,30 m and 19 props)
+    [{ h: 50, fw: 0.4, ll: 2.4 }, 4.8], // 1,2 + 0,4 + 2,4 = 4,0 < 4,8
+    [{ h: 75, fw: 0.6, ll: 2.4 }, 4.8], // 1,8 + 0,6 + 2,4 = 4,8: exactly the minimum
+  ];
+  for (const [over, q] of cases) {
+    near(run('shoring', over).out.res[0].value, q, 1e-9, JSON.stringify(over));
+    valuesNear(values(run('shoring', over).out).slice(1), [20 / 4.8, 2, 0.25, 25]);
+  }
+  // above the minimum the sum stands: 0,24 × 150 + 0,5 + 2,4 = 6,5 (the defaults) and 5,2
+  near(run('shoring', { h: 100, fw: 0.4, ll: 2.4 }).out.res[0].value, 5.2);
+  // the step says when the minimum governs, and always names the motorised-cart case
+  assert.deepEqual(run('shoring', { h: 100, fw: 0.3, ll: 1 }).steps, [
+    'q = 24h + bekisting + beban kerja = 2,40 + 0.3 + 1 = 3,70 kPa < min ACI 4,8 kPa (6,0 kPa dengan kereta bermotor) → q = 4,80 kPa',
+    'A tributari = 20 / 4,80 = 4,17 m² → s = 2,00 m',
+  ]);
+  assert.equal(run('shoring', { h: 75, fw: 0.6, ll: 2.4 }).steps[0],
+    'q = 24h + bekisting + beban kerja = 1,80 + 0.6 + 2.4 = 4,80 kPa (min ACI 4,8 kPa; 6,0 kPa dengan kereta bermotor)');
 });
 
 // ---------------------------------------------------------------- crane-pad
@@ -1040,7 +1123,7 @@ test('two-way-slab: a continuous 3,5 × 4,5 m panel, the defaults', () => {
     'Grashof: αx = ly⁴/(lx⁴ + ly⁴) = 0,732; αy = 0,268',
     'Mlx = αx·wu·lx²/14 = 5,93; Mly = αy·wu·ly²/14 = 3,59 kN·m/m',
     'Mt = α·wu·l²/10: Mtx = 8,30, Mty = 5,02 kN·m/m',
-    'As min = 0,0018bh = 216 mm²/m; s maks = 2h = 240 mm',
+    'As min = 0,0018bh = 216 mm²/m; s maks = 2h = 240 mm (ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)',
   ]);
   // fit(3,5, 4,5, 220, 150) = 33,3: the panel is 150 wide (ly) and 116,7 high (lx)
   const hp = 3.5 * 150 / 4.5;
@@ -1098,6 +1181,22 @@ test('two-way-slab: free edges drop the support rows; a long or turned panel', (
     const sc = Math.min(220 / lx, 150 / ly);
     assertSvg(run('two-way-slab', { lx, ly }).svg, 320, lx * sc + 60);
   }
+});
+
+test('two-way-slab: minimum steel 0,0020bh below fy 420 MPa, 0,0018bh from 420', () => {
+  // SNI 2847:2019 = ACI 318-14 Table 8.6.1.1: 0,0020 for fy < 420 MPa; ACI 318-19: 0,0018 for every
+  // grade; the stricter holds both. h 120: 0,0020 × 1000 × 120 = 240 mm²/m (0,0018 gives 216).
+  for (const [fy, coef, Amin] of [[240, '0,0020', 240], [280, '0,0020', 240], [419, '0,0020', 240], [420, '0,0018', 216]]) {
+    assert.equal(run('two-way-slab', { fy }).steps[3],
+      `As min = ${coef}bh = ${Amin} mm²/m; s maks = 2h = 240 mm (ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa)`, `fy = ${fy}`);
+  }
+  // h 200 (smax 400): every bar is held by the minimum. Ø10 = 78,54 mm²:
+  // 0,0020 × 200 000 = 400 mm²/m → 78 540/400 = 196 → 190; 0,0018 → 360 → 218 → 210
+  const spacing = (fy) => values(run('two-way-slab', { h: 200, fy }).out).filter((x) => typeof x === 'string');
+  assert.deepEqual(spacing(280), Array(4).fill('Ø10 – 190'));
+  assert.deepEqual(spacing(240), Array(4).fill('Ø10 – 190'));
+  assert.deepEqual(spacing(420), Array(4).fill('Ø10 – 210'));
+  assert.deepEqual(spacing(500), Array(4).fill('Ø10 – 210'));
 });
 
 // ---------------------------------------------------------------- load-takedown
@@ -1163,6 +1262,43 @@ test('load-takedown: floors outside 1–200 are refused rather than listed one b
     assert.throws(() => def.svg({ ...defaults(def), n }), /Jumlah lantai/, `drawing, n = ${n}`);
   }
   assert.equal(run('load-takedown', { n: 200 }).steps.length, 201);
+});
+
+test('load-takedown: heavy live loads are reduced by a fifth at most, assembly floors not at all', () => {
+  // SNI 1727:2020 = ASCE 7-16 §4.7.3: above 4,79 kPa no reduction, except at most 20 % for members
+  // carrying two or more floors (the roof not counted); §4.7.5: assembly loads are never reduced.
+  // Four levels of 30 m² (a roof and three floors): D = 162 + 3 × 207 = 783 kN, roof live 28,8 kN;
+  // at the lowest storey KLL·AT = 3 × 30 × 4 = 360 m², 0,25 + 4,57/√360 = 0,4909.
+  const f360 = 0.25 + 4.57 / Math.sqrt(360);
+  const cases = [
+    // [inputs, factor, L kN]
+    [{ n: 4, ll: 7.18 }, 0.8, 3 * 7.18 * 30 * 0.8 + 28.8], // 646,2 × 0,80 + 28,8 = 545,8 (the 0,491 rule gave 346,0)
+    [{ n: 4, ll: 4.8 }, 0.8, 3 * 4.8 * 30 * 0.8 + 28.8], // just above 4,79: 432 × 0,80 + 28,8 = 374,4
+    [{ n: 4, ll: 4.79 }, f360, 3 * 4.79 * 30 * f360 + 28.8], // the threshold itself is reduced as usual: 240,4
+    [{ n: 2, ll: 7.18 }, 1, 7.18 * 30 + 28.8], // one floor carried: no reduction, 244,2
+    [{ n: 3, At: 5, ll: 7.18 }, 0.25 + 4.57 / Math.sqrt(40), 2 * 7.18 * 5 * (0.25 + 4.57 / Math.sqrt(40)) + 4.8], // 0,973 is above 0,8 and stands
+    [{ n: 4, ll: 4.79, asm: 1 }, 1, 3 * 4.79 * 30 + 28.8], // assembly: 431,1 + 28,8 = 459,9
+    [{ n: 4, ll: 7.18, asm: 1 }, 1, 3 * 7.18 * 30 + 28.8],
+    [{ n: 4, ll: 2.4, asm: 1 }, 1, 3 * 2.4 * 30 + 28.8],
+  ];
+  for (const [over, factor, L] of cases) {
+    const { out } = run('load-takedown', over);
+    near(out.res[2].value, factor, 1e-9, JSON.stringify(over));
+    near(out.res[1].value, L, 1e-9, JSON.stringify(over));
+  }
+  const heavy = run('load-takedown', { n: 4, ll: 7.18 });
+  near(heavy.out.res[1].value, 545.8, 1e-4);
+  near(heavy.out.res[4].value, 1.2 * 783 + 1.6 * 545.76);
+  assert.deepEqual(heavy.steps, [
+    'Lantai atap: ΣD = 162 kN, ΣL = 0 × 1,00 + 29 = 29 kN → Pu = 240 kN',
+    'Lantai ke-3: ΣD = 369 kN, ΣL = 215 × 1,00 + 29 = 244 kN → Pu = 834 kN',
+    'Lantai ke-2: ΣD = 576 kN, ΣL = 431 × 0,80 + 29 = 373 kN → Pu = 1.289 kN',
+    'Lantai ke-1: ΣD = 783 kN, ΣL = 646 × 0,80 + 29 = 546 kN → Pu = 1.813 kN',
+    'Reduksi: L₀ = 7,18 kPa > 4,79 kPa tidak direduksi, kecuali kolom yang memikul ≥ 2 lantai: L₀(0,25 + 4,57/√(KLL·AT)) ≥ 0,8L₀ (SNI 1727 §4.7.3)',
+  ]);
+  assert.equal(run('load-takedown', { asm: 1 }).steps.at(-1), 'Reduksi: tidak ada, beban hidup ruang pertemuan tidak direduksi (SNI 1727 §4.7.5)');
+  assert.equal(run('load-takedown', { n: 4, ll: 4.79 }).steps.at(-1),
+    'Reduksi: L = L₀(0,25 + 4,57/√(KLL·AT)), KLL = 4 (kolom dalam), min 0,5 (1 lantai) / 0,4 (≥ 2 lantai)');
 });
 
 // ---------------------------------------------------------------- slab-on-grade
@@ -1290,6 +1426,22 @@ test('silo-pressure: cement in a steel silo, and the drawing for any size', () =
 });
 
 // ---------------------------------------------------------------- bad input
+
+test('whole counts from quotients that are whole on paper take no extra or missing piece', () => {
+  // each quotient is a whole number by hand but lands a hair off it in floating point
+  const cases = [
+    // [id, inputs, row, count]
+    ['member-rebar', { L: 8.04, s: 120, cnt: 1 }, 'Jumlah sengkang', 68], // ⌊8040/120⌋ + 1 = 67 + 1, not 66 + 1
+    ['member-rebar', { L: 2.4, n: 4, cnt: 10, d: 16, anc: 50 }, 'Lonjor utama 12 m', 14], // 4 × (2,4 + 1,6) × 10 = 160 m; 160/12 × 1,05 = 14
+    ['concrete-bags-cost', { V: 0.2, waste: 10, yield: 20 }, 'Jumlah sak', 11], // 0,2 × 1,1 = 0,22 m³ = 220 L; 220/20 = 11
+    ['lift-traffic', { N: 1, cc: 8, v: 1, ts: 4, fh: 5.6, hc: 20, pop: 2500 }, 'Jumlah lift', 9], // RTT = 11,2 + 8 + 15,36 = 34,56 s; 300 × 6,4/34,56 = 55,56; 500/55,56 = 9
+    ['tile-grout', { A: 1.2, notch: 3.5, bag: 1.4 }, 'Sak perekat', 3], // 3,5 × 1,2 = 4,2 kg; 4,2/1,4 = 3
+    ['shoring', { h: 100, fw: 0.4, ll: 2.4, cap: 25, A: 184.9 }, 'Jumlah support', 40], // q = 5,2; √(25/5,2) = 2,19 → 2,15 m; 184,9/4,6225 = 40
+  ];
+  for (const [id, over, label, count] of cases) assert.equal(run(id, over).rows[label], count, `${id} ${JSON.stringify(over)}`);
+  assert.equal(run('member-rebar', { L: 8.04, s: 120, cnt: 1 }).steps[1], 'Sengkang = (⌊L/s⌋ + 1) × jumlah = 68; potong 550 mm');
+  assert.equal(run('lift-traffic', { N: 1, cc: 8, v: 1, ts: 4, fh: 5.6, hc: 20, pop: 2500 }).steps[4], 'Lift = ⌈500 / 55,6⌉ = 9; interval = RTT/L = 3,8 s');
+});
 
 test('bad input in any numeric field finishes, with a message or a finite drawing', () => {
   sweepBadInput(defs, [0, -1, -1e6, 1e9, 1e300], {
