@@ -884,7 +884,11 @@ C({
     const th = rad(v.th);
     const K2 = pow(Math.cos(th) + Math.min(v.Lp / v.a, 12) * Math.sin(th), 0.65);
     const lim = Fr <= 0.8 ? 2.4 * v.a : 3.0 * v.a;
-    const ys = Math.min(2.0 * v.y * K1 * K2 * v.K3 * pow(v.a / v.y, 0.65) * pow(Fr, 0.43), lim);
+    // HEC-18 bounds the scour only for a round nose aligned with the flow; a square or sharp nose,
+    // or any nose at more than 5°, takes the full CSU value. Both options of value 1 are round.
+    const capped = v.K1 === 1 && v.th <= 5;
+    const ysCsu = 2.0 * v.y * K1 * K2 * v.K3 * pow(v.a / v.y, 0.65) * pow(Fr, 0.43);
+    const ys = capped ? Math.min(ysCsu, lim) : ysCsu;
     return {
       res: [
         R('Bilangan Froude', Fr, '', false, 3),
@@ -900,7 +904,9 @@ C({
       steps: [
         `Fr = V/√(gy) = ${f(Fr, 3)}`,
         `K2 = (cos θ + L/a·sin θ)^0,65 = ${f(K2, 3)}`,
-        `ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = ${f(ys, 2)} m (≤ ${f(lim, 2)} m)`,
+        capped
+          ? `ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = ${f(ys, 2)} m (≤ ${f(lim, 2)} m)`
+          : `ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = ${f(ys, 2)} m (tanpa batas atas: batas hanya untuk ujung bulat searah aliran, θ ≤ 5°)`,
       ],
     };
   },
