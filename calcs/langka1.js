@@ -171,7 +171,9 @@ C({
     need(v.Pu >= 0, 'Pu harus gaya tekan (≥ 0); gaya tarik memerlukan desain angkur tersendiri');
     const s = STEEL.get(v.p);
     const A1 = v.N * v.B;
-    const A2 = Math.max(v.P ** 2, A1);
+    // A2 is the largest area of the square pedestal geometrically similar to the plate: its long
+    // side is P, its short side P·min(N, B)/max(N, B).
+    const A2 = Math.max((v.P ** 2 * Math.min(v.N, v.B)) / Math.max(v.N, v.B), A1);
     const r = Math.min(sqrt(A2 / A1), 2);
     const phiPp = (0.65 * 0.85 * v.fc * A1 * r) / 1000;
     const m = (v.N - 0.95 * s.d) / 2;
@@ -198,7 +200,7 @@ C({
       ],
       notes: ['Untuk kolom dengan momen atau gaya tarik, angkur dan pelat harus didesain terhadap momen (eksentrisitas) — gunakan AISC DG1 Bab 3.'],
       steps: [
-        `φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = ${f(phiPp, 0)} kN`,
+        `A2 = P²·min(N, B)/max(N, B) = ${f(A2, 0)} mm² (sebangun dengan A1); φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = ${f(phiPp, 0)} kN`,
         `m = (N − 0,95d)/2 = ${f(m, 1)}; n = (B − 0,8bf)/2 = ${f(n, 1)}; λn′ = √(d·bf)/4 = ${f(ln, 1)} mm (λ = 1, konservatif)`,
         `t = ℓ√(2Pu/(0,9·Fy·B·N)) = ${f(l, 1)} × √(2×${v.Pu}×10³/(0,9×${v.Fy}×${v.B}×${v.N})) = ${f(t, 1)} mm`,
       ],

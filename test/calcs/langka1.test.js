@@ -428,7 +428,7 @@ test('base-plate: H 250×250×9×14 under 900 kN at the defaults', () => {
   ]);
   assert.deepEqual(out.notes, ['Untuk kolom dengan momen atau gaya tarik, angkur dan pelat harus didesain terhadap momen (eksentrisitas) — gunakan AISC DG1 Bab 3.']);
   assert.deepEqual(steps, [
-    'φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = 2.417 kN',
+    'A2 = P²·min(N, B)/max(N, B) = 250.000 mm² (sebangun dengan A1); φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = 2.417 kN',
     'm = (N − 0,95d)/2 = 56,3; n = (B − 0,8bf)/2 = 75,0; λn′ = √(d·bf)/4 = 62,5 mm (λ = 1, konservatif)',
     't = ℓ√(2Pu/(0,9·Fy·B·N)) = 75,0 × √(2×900×10³/(0,9×240×350×350)) = 19,6 mm',
   ]);
@@ -439,9 +439,11 @@ test('base-plate: another profile, the pedestal confinement bounds and thickness
   // WF 400×200×8×13, N 500, B 320, pedestal 600, fc′ 30, Fy 250, Pu 1500
   const wf = run('base-plate', { p: 5, Pu: 1500, fc: 30, Fy: 250, N: 500, B: 320, P: 600 });
   const [A1, r, phiPp, m, n, ln, t, used] = values(wf.out);
+  // A2 similar to the 500 × 320 plate: 600² × 320/500 = 230 400 mm², √(230 400/160 000) = 1,2;
+  // φPp = 0,65 × 0,85 × 30 × 160 000 × 1,2 = 3 182 400 N (a full 600² would give 1,5 and 3978 kN)
   assert.equal(A1, 160000);
-  near(r, 1.5);
-  near(phiPp, 3978);
+  near(r, 1.2);
+  near(phiPp, 3182.4);
   near(m, 60);
   near(n, 80);
   near(ln, Math.sqrt(80000) / 4);
@@ -469,6 +471,37 @@ test('base-plate: another profile, the pedestal confinement bounds and thickness
   // a plate narrower than the flange plus 2 × 50 mm asks to be enlarged
   assert.deepEqual(verdicts(run('base-plate', { B: 349 }).out)[1], ['Pelat lebih besar dari profil + 2×50 mm', false, 'PERBESAR']);
   assert.equal(check(run('base-plate', { N: 349 }).out, 'Pelat lebih besar dari profil + 2×50 mm').text, 'PERBESAR');
+});
+
+test('base-plate: A2 is the pedestal area geometrically similar to the plate', () => {
+  // AISC 360 §J8 / Design Guide 1: A2 is the largest area of the support geometrically similar to
+  // and concentric with A1; on a square pedestal of side P its long side is P, so
+  // A2 = P²·min(N, B)/max(N, B), and φPp = 0,65 × 0,85fc′ × A1 × min(√(A2/A1), 2) (fc′ 25 MPa).
+  // [plate and pedestal, √(A2/A1), φPp kN]
+  const cases = [
+    // 400 × 300 on 500: A2 = 250 000 × 300/400 = 187 500, √(187 500/120 000) = 1,25;
+    // φPp = 0,5525 × 25 × 120 000 × 1,25 = 2 071 875 N (the full 500² gave 1,443 and 2392 kN)
+    [{ N: 400, B: 300 }, 1.25, 2071.875],
+    [{ N: 300, B: 400 }, 1.25, 2071.875], // the long side may lie either way
+    // square 350 plate: the similar area is the whole pedestal, √(250 000/122 500) = 1,4286;
+    // φPp = 0,5525 × 25 × 122 500 × 1,4286 = 2 417 kN
+    [{}, 500 / 350, 2417.1875],
+    // 600 × 200 on 700: A2 = 490 000/3 = 163 333, √(163 333/120 000) = 1,1667;
+    // φPp = 0,5525 × 25 × 120 000 × 1,1667 = 1933,75 kN (the full 700² passed the limit of 2)
+    [{ N: 600, B: 200, P: 700 }, Math.sqrt(490000 / 3 / 120000), 1933.75],
+    // 600 × 300 on 500: the similar area 500 × 250 = 125 000 is smaller than the plate's 180 000,
+    // so no increase: r = 1, φPp = 0,5525 × 25 × 180 000 = 2486,25 kN
+    [{ N: 600, B: 300 }, 1, 2486.25],
+    // 400 × 300 on 2000: A2 = 3 000 000, √25 = 5 → the limit 2; φPp = 0,5525 × 25 × 120 000 × 2 = 3315 kN
+    [{ N: 400, B: 300, P: 2000 }, 2, 3315],
+  ];
+  for (const [over, r, phiPp] of cases) {
+    const { rows } = run('base-plate', over);
+    near(rows['√(A2/A1)'], r, 1e-4, JSON.stringify(over));
+    near(rows['Kuat tumpu φPp'], phiPp, 0.01, JSON.stringify(over));
+  }
+  assert.equal(run('base-plate', { N: 400, B: 300 }).steps[0],
+    'A2 = P²·min(N, B)/max(N, B) = 187.500 mm² (sebangun dengan A1); φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = 2.072 kN');
 });
 
 test('base-plate: the plan shows pedestal, plate, column and anchors at one scale', () => {
