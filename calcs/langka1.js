@@ -2,7 +2,7 @@
 // base plates and lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof
 // trusses, gypsum ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration
 // and story drift. Each calculator names its own category; registration appends it to that list.
-import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need } from '../core/core.js';
+import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need, PI } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { STEEL } from './baja.js';
 
@@ -238,21 +238,56 @@ const CSEC = [
 ];
 
 /**
- * Section properties of a lipped channel built from five rectangles (flanges, web, lips), each
- * [width along x, height along y, centroid x, centroid y], x from the back of the web, y from the top.
+ * Section properties of a cold-formed lipped channel as the JIS G 3350 tables give them: the four
+ * corners are bends of inner radius t (outer 2t), so the straight web, flanges and lips stop 2t
+ * short of each outer corner. x from the back of the web, y from the top, both in mm.
  */
 function lipC(H, B, Cl, t) {
-  const parts = [
-    [B, t, B / 2, t / 2],
-    [B, t, B / 2, H - t / 2],
-    [t, H - 2 * t, t / 2, H / 2],
-    [t, Cl - t, B - t / 2, t + (Cl - t) / 2],
-    [t, Cl - t, B - t / 2, H - t - (Cl - t) / 2],
+  // straight parts as [x0, x1, y0, y1]: web, top and bottom flange, top and bottom lip
+  const flats = [
+    [0, t, 2 * t, H - 2 * t],
+    [2 * t, B - 2 * t, 0, t],
+    [2 * t, B - 2 * t, H - t, H],
+    [B - t, B, 2 * t, Cl],
+    [B - t, B, H - Cl, H - 2 * t],
   ];
-  const A = sum(parts, ([w, h]) => w * h);
-  const xc = sum(parts, ([w, h, x]) => w * h * x) / A;
-  const Ix = sum(parts, ([w, h, , y]) => (w * h ** 3) / 12 + w * h * (y - H / 2) ** 2);
-  const Iy = sum(parts, ([w, h, x]) => (h * w ** 3) / 12 + w * h * (x - xc) ** 2);
+  // bends as [centre x, centre y, side of x, side of y]: a quarter ring between radii t and 2t
+  const bends = [
+    [2 * t, 2 * t, -1, -1],
+    [2 * t, H - 2 * t, -1, 1],
+    [B - 2 * t, 2 * t, 1, -1],
+    [B - 2 * t, H - 2 * t, 1, 1],
+  ];
+  const ri = t;
+  const ro = 2 * t;
+  const qA = (PI / 4) * (ro ** 2 - ri ** 2);
+  const qd = (4 * (ro ** 3 - ri ** 3)) / (3 * PI * (ro ** 2 - ri ** 2)); // centroid offset on each axis
+  const qI = (PI / 16) * (ro ** 4 - ri ** 4); // about either axis through the centre
+  // area, first and second moments about the outer top-left corner
+  let A = 0;
+  let Qx = 0;
+  let Qy = 0;
+  let Ixx = 0;
+  let Iyy = 0;
+  for (const [x0, x1, y0, y1] of flats) {
+    const [w, h] = [x1 - x0, y1 - y0];
+    const [x, y] = [(x0 + x1) / 2, (y0 + y1) / 2];
+    A += w * h;
+    Qx += w * h * x;
+    Qy += w * h * y;
+    Ixx += (w * h ** 3) / 12 + w * h * y ** 2;
+    Iyy += (h * w ** 3) / 12 + w * h * x ** 2;
+  }
+  for (const [x, y, sx, sy] of bends) {
+    A += qA;
+    Qx += qA * (x + sx * qd);
+    Qy += qA * (y + sy * qd);
+    Ixx += qI + 2 * y * sy * qA * qd + qA * y ** 2;
+    Iyy += qI + 2 * x * sx * qA * qd + qA * x ** 2;
+  }
+  const xc = Qx / A;
+  const Ix = Ixx - A * (Qy / A) ** 2;
+  const Iy = Iyy - A * xc ** 2;
   return { A, Ix, Iy, Sx: Ix / (H / 2), Sy: Iy / Math.max(xc, B - xc), kg: A * 7850e-6 };
 }
 

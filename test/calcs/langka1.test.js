@@ -528,19 +528,53 @@ test('base-plate: the plan shows pedestal, plate, column and anchors at one scal
 
 // ---------------------------------------------------------------- gording-kanal
 
+/** Asserts that `actual` lies within `half` of `expected`: a published figure at its own rounding. */
+const within = (actual, expected, half, msg = '') =>
+  assert.ok(Math.abs(actual - expected) <= half, `${msg} ${actual} is not within ${half} of ${expected}`);
+
 test('gording-kanal: the section table and its properties', () => {
-  // rows 0 and 5 worked independently: web over the full depth, flanges beyond it, lips below them
-  const cases = [
-    [0, 4.167094, 84.03849878666666, 16.807699757333332, 6.370708760953572],
-    [3, 6.963264, 294.86495232, 39.315326976, 8.78366976], // 887,04 mm², xc 15,71 mm
-    [5, 9.475264, 742.5805789866667, 74.25805789866667, 16.74127894945481],
+  // JIS G 3350, C 150×50×20×3,2: A 8,607 cm², 6,76 kg/m, Ix 280 cm⁴, Zx 37,4 cm³, Zy 8,19 cm³.
+  // The square-corner model gave 6,96 kg/m, 294,9 cm⁴, 39,32 cm³ and 8,78 cm³.
+  const [kg, Ix, Sx, Sy] = values(run('gording-kanal', { p: 3 }).out);
+  within(kg, 6.76, 0.005, 'kg/m');
+  within(Ix, 280, 0.5, 'Ix');
+  within(Sx, 37.4, 0.05, 'Zx');
+  within(Sy, 8.19, 0.005, 'Zy');
+
+  // Every row by hand, bends of inner radius t (outer 2t): the straight parts are the web H − 4t,
+  // two flanges B − 4t and two lips C − 2t, the four quarter rings π/4·((2t)² − t²) = ¾πt² each, so
+  // A = t·(H + 2B + 2C − 16t) + 3πt² and the mass A × 7850 kg/m³.
+  // [row, A mm², kg/m]
+  const areas = [
+    [0, 2.3 * 203.2 + 3 * Math.PI * 2.3 ** 2, 4.060], // 467,36 + 49,86 = 517,22 mm² = 5,172 cm²
+    [1, 2.3 * 228.2 + 3 * Math.PI * 2.3 ** 2, 4.512], // 524,86 + 49,86 = 574,72 mm²
+    [2, 2.3 * 253.2 + 3 * Math.PI * 2.3 ** 2, 4.963], // 582,36 + 49,86 = 632,22 mm²
+    [3, 3.2 * 238.8 + 3 * Math.PI * 3.2 ** 2, 6.756], // 764,16 + 96,51 = 860,67 mm²
+    [4, 3.2 * 268.8 + 3 * Math.PI * 3.2 ** 2, 7.510], // 860,16 + 96,51 = 956,67 mm²
+    [5, 3.2 * 338.8 + 3 * Math.PI * 3.2 ** 2, 9.268], // 1084,16 + 96,51 = 1180,67 mm² = 11,81 cm²
   ];
-  for (const [p, kg, Ix, Sx, Sy] of cases) {
-    const [rkg, rIx, rSx, rSy] = values(run('gording-kanal', { p }).out);
-    near(rkg, kg, 1e-9, `row ${p}`);
-    near(rIx, Ix, 1e-9, `row ${p}`);
-    near(rSx, Sx, 1e-9, `row ${p}`);
-    near(rSy, Sy, 1e-9, `row ${p}`);
+  for (const [p, A, kgm] of areas) {
+    const rkg = run('gording-kanal', { p }).rows['Berat gording'];
+    near(rkg, A * 7850e-6, 1e-9, `row ${p}`);
+    within(rkg, kgm, 0.0005, `row ${p}`);
+  }
+
+  // Ix about mid-depth by parts. A quarter ring of radii t, 2t has its own I = π/16·((2t)⁴ − t⁴)
+  // about the axis through its centre and its centroid 4((2t)³ − t³)/(3π((2t)² − t²)) beyond it;
+  // the ring centres lie 2t inside the outer faces.
+  // C 100×50×20×2,3: web 2,3 × 90,8³/12 = 143 484; flanges 2 × (40,8 × 2,3³/12 + 93,84 × 48,85²)
+  // = 447 948; lips 2 × (2,3 × 15,4³/12 + 35,42 × 37,7²) = 102 084; rings I 82,42, A 12,464,
+  // offset 2,2777, centre 45,4 from the axis: 4 × (82,42 + 2 × 45,4 × 12,464 × 2,2777
+  // + 12,464 × 45,4²) = 113 404; Ix = 806 920 mm⁴ = 80,69 cm⁴, Sx = 80,69/5 = 16,14 cm³.
+  // C 200×75×20×3,2: web 3,2 × 187,2³/12 = 1 749 389; flanges 2 × (62,2 × 3,2³/12 + 199,04 × 98,4²)
+  // = 3 854 774; lips 2 × (3,2 × 13,6³/12 + 43,52 × 86,8²) = 657 122; rings I 308,83, A 24,127,
+  // offset 3,1689, centre 93,6 from the axis: 4 × 225 998 = 903 992; Ix = 7 165 277 mm⁴
+  // = 716,5 cm⁴, Sx = 716,5/10 = 71,65 cm³.
+  // [row, Ix cm⁴, Sx cm³]
+  for (const [p, Ix5, Sx5] of [[0, 80.692, 16.138], [5, 716.528, 71.653]]) {
+    const [, rIx, rSx] = values(run('gording-kanal', { p }).out);
+    within(rIx, Ix5, 0.002, `row ${p}`);
+    within(rSx, Sx5, 0.001, `row ${p}`);
   }
 });
 
@@ -551,11 +585,18 @@ test('gording-kanal: C 150×50×20×3,2 over 6 m with one row of sag rods fails 
     ['Mux', 'kN·m', false, 2], ['Muy', 'kN·m', false, 3], ['Rasio interaksi', '', true, 3],
     ['Lendutan layan', 'mm', true, 1], ['Batas L/240', 'mm', false, 1],
   ]);
+  // By hand from the section table: 6,7563 kg/m → sw 0,066279 kN/m;
+  // q = 1,2 × (0,15 × 1,2 + 0,066279) + 1,6 × 0,96 × 1,2 = 0,295535 + 1,8432 = 2,138735 kN/m;
+  // qx = q cos 20° = 2,009753, qy = q sin 20° = 0,731491; Mx = 2,009753 × 6²/8 = 9,04389;
+  // My = 0,731491 × 3²/8 = 0,822927; Rx = 9,04389e6/(0,9 × 240 × 37 369,5) = 1,12043,
+  // Ry = 0,822927e6/(216 × 8190,2) = 0,46517, ratio 1,58560;
+  // qs = (0,18 + 0,066279 + 1,152) × cos 20° = 1,313952 N/mm,
+  // dl = 5 × 1,313952 × 6000⁴/(384 × 200 000 × 2,80271e6) = 39,556 mm
   const [, , , , Mx, My, ratio, dl, lim] = values(out);
-  near(Mx, 9.054193947989171);
-  near(My, 0.8238642730853124);
-  near(ratio, 1.5004249777429743);
-  near(dl, 37.65308106314971);
+  near(Mx, 9.04389, 2e-6);
+  near(My, 0.822927, 2e-6);
+  near(ratio, 1.5856, 5e-6);
+  near(dl, 39.556, 2e-5);
   near(lim, 25);
   assert.deepEqual(verdicts(out), [
     ['Mux/φMnx + Muy/φMny ≤ 1', false, 'TIDAK MEMENUHI'],
@@ -563,32 +604,38 @@ test('gording-kanal: C 150×50×20×3,2 over 6 m with one row of sag rods fails 
   ]);
   assert.deepEqual(out.notes, ['Periksa juga beban angin hisap (uplift) yang dapat membalik arah momen, terutama untuk atap ringan.']);
   assert.deepEqual(steps, [
-    'q = 1,2(D·s + bs) + 1,6Lr·s = 2,141 kN/m',
-    'qx = q cos α = 2,012; qy = q sin α = 0,732 kN/m',
-    'Mx = qx·L²/8 = 9,05; My = qy·(L/2)²/8 = 0,824 kN·m',
-    'Rasio = 1,066 + 0,434 = 1,500 (Mn = Fy·S, konservatif tanpa tekuk lokal)',
+    'q = 1,2(D·s + bs) + 1,6Lr·s = 2,139 kN/m',
+    'qx = q cos α = 2,010; qy = q sin α = 0,731 kN/m',
+    'Mx = qx·L²/8 = 9,04; My = qy·(L/2)²/8 = 0,823 kN·m',
+    'Rasio = 1,120 + 0,465 = 1,586 (Mn = Fy·S, konservatif tanpa tekuk lokal)',
   ]);
   assertSvg(svg, 320, 200);
 });
 
 test('gording-kanal: roof slope and sag rods change the weak-axis share', () => {
-  // a flat roof carries everything about the strong axis
+  // a flat roof carries everything about the strong axis: Mx = 2,138735 × 36/8 = 9,62431,
+  // ratio 9,62431e6/(216 × 37 369,5) = 1,19234; dl = 5 × 1,398279 × 6000⁴/2,15248e14 = 42,095 mm
   const flat = run('gording-kanal', { a: 0 });
-  near(flat.out.res[4].value, 9.635271947136001);
+  near(flat.out.res[4].value, 9.62431, 2e-6);
   assert.equal(flat.out.res[5].value, 0);
-  near(flat.out.res[6].value, 1.1346145111098975);
-  near(flat.out.res[7].value, 40.0695719326376);
-  assert.equal(flat.steps[1], 'qx = q cos α = 2,141; qy = q sin α = 0,000 kN/m');
-  // without sag rods the weak axis spans the full 6 m
+  near(flat.out.res[6].value, 1.19234, 5e-6);
+  near(flat.out.res[7].value, 42.095, 2e-5);
+  assert.equal(flat.steps[1], 'qx = q cos α = 2,139; qy = q sin α = 0,000 kN/m');
+  // without sag rods the weak axis spans the full 6 m: My = 0,731491 × 36/8 = 3,29171,
+  // Ry = 3,29171e6/(216 × 8190,2) = 1,86068, ratio 1,12043 + 1,86068 = 2,98111
   const free = run('gording-kanal', { sag: 1 });
-  near(free.out.res[5].value, 3.2954570923412496);
-  near(free.out.res[6].value, 2.803133260392152);
-  assert.equal(free.steps[2], 'Mx = qx·L²/8 = 9,05; My = qy·(L/1)²/8 = 3,295 kN·m');
-  // C 200×75 over 4 m with two rows at 15°: both checks pass
+  near(free.out.res[5].value, 3.29171, 2e-6);
+  near(free.out.res[6].value, 2.98111, 5e-6);
+  assert.equal(free.steps[2], 'Mx = qx·L²/8 = 9,04; My = qy·(L/1)²/8 = 3,292 kN·m');
+  // C 200×75 over 4 m with two rows at 15°: both checks pass. 9,2683 kg/m → sw 0,090922 kN/m;
+  // q = 1,2 × 0,270922 + 1,8432 = 2,168306; qx = q cos 15° = 2,094422, qy = q sin 15° = 0,561199;
+  // Mx = 2,094422 × 16/8 = 4,18884; My = 0,561199 × (4/3)²/8 = 0,124711;
+  // ratio = 4,18884e6/(216 × 71 652,9) + 0,124711e6/(216 × 15 840,1) = 0,270648 + 0,036450 = 0,30710;
+  // dl = 5 × 1,422922 × cos 15° × 4000⁴/(384 × 200 000 × 7,16529e6) = 3,1970 mm
   const ok = run('gording-kanal', { p: 5, L: 4, sag: 3, a: 15 });
-  near(ok.out.res[5].value, 0.12485101792889582);
-  near(ok.out.res[6].value, 0.2959739618397183);
-  near(ok.out.res[7].value, 3.089223143434797);
+  near(ok.out.res[5].value, 0.124711, 2e-6);
+  near(ok.out.res[6].value, 0.30710, 5e-6);
+  near(ok.out.res[7].value, 3.1970, 2e-5);
   near(ok.out.res[8].value, 4000 / 240);
   assert.deepEqual(verdicts(ok.out).map((c) => c[1]), [true, true]);
   assert.equal(ok.steps[2], 'Mx = qx·L²/8 = 4,19; My = qy·(L/3)²/8 = 0,125 kN·m');
