@@ -2,7 +2,7 @@
 // base plates and lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof
 // trusses, gypsum ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration
 // and story drift. Each calculator names its own category; registration appends it to that list.
-import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need, PI, countUp } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { STEEL } from './baja.js';
 
@@ -548,11 +548,11 @@ C({
     need(v.s > 0, 'Jarak kuda-kuda harus lebih dari 0');
     need(v.rs > 0, 'Jarak reng harus lebih dari 0');
     const a = rad(v.a);
-    const nT = ceil(v.L / v.s) + 1;
+    const nT = countUp(v.L / v.s) + 1;
     const hR = (v.W / 2) * Math.tan(a);
     const rafter = (v.W / 2 + v.o) / Math.cos(a);
     const top = 2 * rafter;
-    const panels = Math.max(2, 2 * ceil(v.W / 2 / 1.0));
+    const panels = Math.max(2, 2 * countUp(v.W / 2 / 1.0));
     need(panels <= MAX_PANELS, `Bentang kuda-kuda terlalu besar (maksimum ${MAX_PANELS} panel)`);
     const pw = v.W / panels;
     let webs = 0;
@@ -563,7 +563,7 @@ C({
     }
     const perT = top + v.W + webs;
     const totC = perT * nT;
-    const rows = 2 * (ceil(rafter / (v.rs / 100)) + 1);
+    const rows = 2 * (countUp(rafter / (v.rs / 100)) + 1);
     const totR = rows * (v.L + 2 * v.o);
     const area = ((v.L + 2 * v.o) * (v.W + 2 * v.o)) / Math.cos(a);
     const kg = totC * v.kgC + totR * v.kgR;
@@ -572,12 +572,12 @@ C({
         R('Jumlah kuda-kuda', nT, 'unit', true),
         R('Tinggi kuda-kuda', hR, 'm'),
         R('Panjang C75 per kuda-kuda', perT, 'm'),
-        R('Batang C75 (6 m, +5%)', ceil((totC * 1.05) / 6), 'batang', true),
-        R('Batang reng (6 m, +5%)', ceil((totR * 1.05) / 6), 'batang', true),
+        R('Batang C75 (6 m, +5%)', countUp((totC * 1.05) / 6), 'batang', true),
+        R('Batang reng (6 m, +5%)', countUp((totR * 1.05) / 6), 'batang', true),
         R('Luas atap', area, 'm²'),
         R('Berat rangka total', kg, 'kg'),
         R('Berat per m² atap', kg / area, 'kg/m²', false, 2),
-        R('Sekrup (±12/m² atap)', ceil(area * 12), 'buah'),
+        R('Sekrup (±12/m² atap)', countUp(area * 12), 'buah'),
       ],
       notes: ['Estimasi untuk penawaran awal. Konfigurasi akhir kuda-kuda harus dari perhitungan aplikator/pabrikan (software truss) termasuk jurai, bracing, dan angkur dynabolt.'],
       steps: [
@@ -638,19 +638,19 @@ C({
     need(v.hl > 0, 'Panjang batang hollow harus lebih dari 0');
     const [bw, bl] = nums(v.bd, 'x');
     const A = v.L * v.W;
-    const boards = ceil((A / (bw * bl)) * (1 + v.waste / 100));
-    const lines1 = ceil(v.W / (v.g1 / 100)) + 1;
+    const boards = countUp((A / (bw * bl)) * (1 + v.waste / 100));
+    const lines1 = countUp(v.W / (v.g1 / 100)) + 1;
     const m1 = v.L * lines1;
-    const lines2 = ceil(v.L / (v.g2 / 100)) + 1;
+    const lines2 = countUp(v.L / (v.g2 / 100)) + 1;
     const m2 = v.W * lines2;
-    const hangers = (ceil(v.L / 1.2) + 1) * (ceil(v.W / 1.2) + 1);
+    const hangers = (countUp(v.L / 1.2) + 1) * (countUp(v.W / 1.2) + 1);
     const bar = `batang ${v.hl} m`;
     return {
       res: [
         R('Luas plafon', A, 'm²'),
         R('Papan gypsum', boards, 'lembar', true),
-        R('Hollow 40×40', ceil((m1 * 1.05) / v.hl), bar, true),
-        R('Hollow 20×40', ceil((m2 * 1.05) / v.hl), bar, true),
+        R('Hollow 40×40', countUp((m1 * 1.05) / v.hl), bar, true),
+        R('Hollow 20×40', countUp((m2 * 1.05) / v.hl), bar, true),
         R('Penggantung (@120 cm)', hangers, 'titik'),
         R('Sekrup gypsum (±30/lembar)', boards * 30, 'buah'),
         R('Kompon (±0,3 kg/m²)', A * 0.3, 'kg'),
@@ -772,13 +772,13 @@ C({
   calc(v) {
     const A = v.L * v.W + (2 * (v.L + v.W) * v.up) / 100; // floor plus the upturn along the walls
     if (v.t === 'mem') {
-      const rolls = ceil((A * 1.15) / 10);
+      const rolls = countUp((A * 1.15) / 10);
       return {
         res: [
           R('Luas pelapisan', A, 'm²', true),
           R('Membran (10 m²/roll, overlap 10 cm +15%)', rolls, 'roll', true),
           R('Primer bitumen (0,3 L/m²)', A * 0.3, 'liter'),
-          R('Gas LPG (±1 tabung 12 kg / 50 m²)', ceil(A / 50), 'tabung'),
+          R('Gas LPG (±1 tabung 12 kg / 50 m²)', countUp(A / 50), 'tabung'),
         ],
         steps: [`A = L·W + keliling × tinggi naik = ${f(A, 2)} m²`, `Roll = ⌈A × 1,15 / 10⌉ = ${rolls}`],
       };
@@ -788,7 +788,7 @@ C({
       res: [
         R('Luas pelapisan', A, 'm²', true),
         R('Kebutuhan bahan (2 lapis)', kg, 'kg'),
-        R('Jumlah kemasan', ceil(kg / v.pack), `@ ${v.pack} kg`, true),
+        R('Jumlah kemasan', countUp(kg / v.pack), `@ ${v.pack} kg`, true),
         R('Fiber mesh di sudut (keliling)', 2 * (v.L + v.W), 'm'),
       ],
       notes: ['Uji rendam (flood test) minimal 24–48 jam sebelum pekerjaan finishing.'],
@@ -834,7 +834,7 @@ C({
   ],
   calc(v) {
     const A = v.L * v.W;
-    const n = ceil(A * v.type * (1 + v.waste / 100));
+    const n = countUp(A * v.type * (1 + v.waste / 100));
     const P = 2 * (v.L + v.W);
     const bed = (A * v.sand) / 100 * 1.2; // 20 % for compaction
     return {
@@ -843,7 +843,7 @@ C({
         R('Paving block', n, 'buah', true),
         R('Pasir alas', bed, 'm³', true),
         R('Pasir pengisi nat (±0,01 m³/m²)', A * 0.01, 'm³'),
-        R('Kanstin keliling', ceil(P / (v.kl / 100)), 'buah', true),
+        R('Kanstin keliling', countUp(P / (v.kl / 100)), 'buah', true),
         R('Mutu', v.mutu),
       ],
       steps: [

@@ -874,6 +874,20 @@ test('rangka-baja-ringan: an odd span rounds up to an even count of panels, a sh
   assert.match(run('rangka-baja-ringan', { W: 1 }).steps[1], /panel 0,50 m/);
 });
 
+test('rangka-baja-ringan: quotients that are whole on paper count as that whole number', () => {
+  // 4,2 m at 0,7 m is 6 spacings (4,2/0,7 comes out a hair above 6): 6 + 1 = 7 trusses, not 8;
+  // the C75 follows, ⌈7 × 40,204 × 1,05/6⌉ = ⌈49,25⌉ = 50 bars.
+  const short = run('rangka-baja-ringan', { L: 4.2, s: 0.7 });
+  assert.equal(short.rows['Jumlah kuda-kuda'], 7);
+  assert.equal(short.rows['Batang C75 (6 m, +5%)'], 50);
+  assert.equal(short.steps[0], 'Kuda-kuda = ⌈4.2/0.7⌉ + 1 = 7');
+  // Battens: rafter 4,4/cos 30° = 5,081 m at 22 cm is ⌈23,09⌉ = 24 spaces, 2 × 25 = 50 rows of
+  // 8 + 2 × 0,4 = 8,8 m; 50 × 8,8 × 1,05/6 = 77 bars exactly, not 78.
+  const battens = run('rangka-baja-ringan', { L: 8, W: 8, o: 0.4, rs: 22 });
+  assert.equal(battens.steps[2], 'Reng: 50 baris × 8,80 m = 440,0 m');
+  assert.equal(battens.rows['Batang reng (6 m, +5%)'], 77);
+});
+
 test('rangka-baja-ringan: the truss elevation keeps eight drawn panels and follows the slope', () => {
   const { svg } = run('rangka-baja-ringan');
   assert.equal(countClass(svg, 'thick'), 3);
@@ -931,6 +945,28 @@ test('plafon-gypsum: long boards, closer runners and 6 m bars', () => {
     'Papan = ⌈18,15 / 3,24 × (1 + 5%)⌉ = 6',
     'Rangka utama: 5 jalur × 5.5 m = 27,5 m',
     'Rangka pembagi: 15 jalur × 3.3 m = 49,5 m',
+  ]);
+});
+
+test('plafon-gypsum: quotients that are whole on paper count as that whole number', () => {
+  // [inputs, row, count]: each quotient is whole on paper and comes out a hair above in floating point
+  const cases = [
+    // main runners across 8,4 m @ 120 cm: 8,4/1,2 = 7 spaces, 8 lines (not 9); 8 × 6 m × 1,05/4 = 12,6 → 13 bars
+    [{ L: 6, W: 8.4 }, 'Hollow 40×40', 13],
+    // hangers @ 1,2 m: (6/1,2 + 1) × (8,4/1,2 + 1) = 6 × 8 = 48 points (not 6 × 9 = 54)
+    [{ L: 6, W: 8.4 }, 'Penggantung (@120 cm)', 48],
+    // cross runners along 4,2 m @ 60 cm: 4,2/0,6 = 7 spaces, 8 lines; 8 × 4,2 × 1,05/4 = 8,82 → 9 bars (not 10)
+    [{ L: 4.2, W: 4.2, g1: 60, g2: 60 }, 'Hollow 20×40', 9],
+    [{ L: 4.2, W: 4.2, g1: 60, g2: 60 }, 'Hollow 40×40', 9], // the main runners the same way across 4,2 m
+    // boards: 3 × 6,4 = 19,2 m² / 2,88 × 1,05 = 7 boards exactly (not 8), and 7 × 30 screws
+    [{ L: 3, W: 6.4, waste: 5 }, 'Papan gypsum', 7],
+    [{ L: 3, W: 6.4, waste: 5 }, 'Sekrup gypsum (±30/lembar)', 210],
+    // bars: 10 main lines (⌈10,5/1,2⌉ + 1) × 12,4 m = 124 m × 1,05/4,2 = 31 bars exactly (not 32)
+    [{ L: 12.4, W: 10.5, hl: 4.2 }, 'Hollow 40×40', 31],
+  ];
+  for (const [over, label, n] of cases) assert.equal(run('plafon-gypsum', over).rows[label], n, `${JSON.stringify(over)} ${label}`);
+  assert.deepEqual(run('plafon-gypsum', { L: 6, W: 8.4 }).steps.slice(1), [
+    'Rangka utama: 8 jalur × 6 m = 48,0 m', 'Rangka pembagi: 11 jalur × 8.4 m = 92,4 m',
   ]);
 });
 
@@ -1070,6 +1106,15 @@ test('waterproofing: acrylic packs and a torch-on membrane', () => {
   assert.deepEqual(values(run('waterproofing', { t: 'mem', L: 20, W: 15, up: 0 }).out).map((x) => Math.round(x * 1e9) / 1e9), [300, 35, 90, 6]);
 });
 
+test('waterproofing: quotients that are whole on paper count as that whole number', () => {
+  // 1,6 × 3,2 + 2 × 4,8 × 0,3 = 8 m² × 0,5 kg × 2 coats = 8 kg in 4 kg packs: 2 packs, not 3
+  assert.equal(run('waterproofing', { L: 1.6, W: 3.2, up: 30, t: 'acr', cons: 0.5, pack: 4 }).rows['Jumlah kemasan'], 2);
+  // 13,1 × 18,6 + 2 × 31,7 × 0,1 = 243,66 + 6,34 = 250 m²: 250/50 = 5 gas cylinders, not 6
+  const torch = run('waterproofing', { L: 13.1, W: 18.6, up: 10, t: 'mem' });
+  assert.equal(torch.rows['Gas LPG (±1 tabung 12 kg / 50 m²)'], 5);
+  assert.equal(torch.rows['Membran (10 m²/roll, overlap 10 cm +15%)'], 29); // 250 × 1,15/10 = 28,75
+});
+
 test('waterproofing: the upturns are drawn at half their height', () => {
   const { svg } = run('waterproofing');
   assert.match(svg, /<rect x="50" y="89" width="4" height="15" class="hl2"\/>/);
@@ -1122,6 +1167,15 @@ test('paving-block: other shapes, grades, sand beds and kerbs', () => {
     'Kanstin = keliling 23,0 m / 0.4 m',
   ]);
   assert.equal(run('paving-block', { type: 40, waste: 0 }).out.res[1].value, 2400);
+});
+
+test('paving-block: quotients that are whole on paper count as that whole number', () => {
+  // 7,5 × 5 = 37,5 m² × 44/m² × 1,08 = 1782 blocks exactly, not 1783
+  const yard = run('paving-block', { L: 7.5, W: 5, waste: 8 });
+  assert.equal(yard.rows['Paving block'], 1782);
+  assert.equal(yard.steps[0], 'Paving = 37,50 × 44 × (1 + 8%) = 1782');
+  // kerb: 2 × (2,2 + 6,4) = 17,2 m of 40 cm kerbs = 43 exactly, not 44
+  assert.equal(run('paving-block', { L: 2.2, W: 6.4, kl: 40 }).rows['Kanstin keliling'], 43);
 });
 
 test('paving-block: a running-bond patch of 13 rows of 12 blocks', () => {

@@ -429,6 +429,16 @@ test('detektor-kebakaran spaces heat detectors by the ceiling-height band that h
   }
 });
 
+test('detektor-kebakaran counts a room that is a whole number of spacings as that number', () => {
+  // heat detectors at 5 m ceiling: NFPA 72 band 4,88–5,49 m keeps 0,71 of the listed 10 m, Se 7,1 m;
+  // 21,3/7,1 = 3 detectors along (a hair above 3 in floating point, which gave 4), 14,2/7,1 = 2 across
+  const { rows, steps } = run('detektor-kebakaran', { L: 21.3, W: 14.2, S: 10, type: 'heat', H: 5 });
+  assert.equal(rows['Susunan'], '3 × 2');
+  assert.equal(rows['Jumlah detektor'], 6);
+  assert.equal(rows['Jarak aktual'], '7,10 × 7,10');
+  assert.equal(steps[1], 'n = ⌈21.3/7,10⌉ × ⌈14.2/7,10⌉ = 3 × 2 = 6');
+});
+
 test('detektor-kebakaran draws its plan over the range and only the arrangement when it is huge', () => {
   for (const [L, W] of [[1, 1], [46, 2], [2, 60]]) {
     const sc = Math.min(230 / L, 140 / W);
