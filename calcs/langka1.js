@@ -12,9 +12,6 @@ const nums = (key, sep = '|') => key.split(sep).map(Number);
 /** A step figure that may never be reached: the infinity sign instead of the dash. */
 const fi = (x, dec) => (x === Infinity ? '∞' : f(x, dec));
 
-/** Sum of fn over a list. */
-const sum = (list, fn) => list.reduce((acc, x) => acc + fn(x), 0);
-
 // ---------------------------------------------------------------- concrete
 
 /** ACI 209 strength ratio fc(t)/fc′28 at age t days for the cement constants a, b. */
