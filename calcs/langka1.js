@@ -2,7 +2,7 @@
 // base plates and lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof
 // trusses, gypsum ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration
 // and story drift. Each calculator names its own category; registration appends it to that list.
-import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need } from '../core/core.js';
+import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need, PI, countUp } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { STEEL } from './baja.js';
 
@@ -11,9 +11,6 @@ const nums = (key, sep = '|') => key.split(sep).map(Number);
 
 /** A step figure that may never be reached: the infinity sign instead of the dash. */
 const fi = (x, dec) => (x === Infinity ? '∞' : f(x, dec));
-
-/** Sum of fn over a list. */
-const sum = (list, fn) => list.reduce((acc, x) => acc + fn(x), 0);
 
 // ---------------------------------------------------------------- concrete
 
@@ -171,7 +168,9 @@ C({
     need(v.Pu >= 0, 'Pu harus gaya tekan (≥ 0); gaya tarik memerlukan desain angkur tersendiri');
     const s = STEEL.get(v.p);
     const A1 = v.N * v.B;
-    const A2 = Math.max(v.P ** 2, A1);
+    // A2 is the largest area of the square pedestal geometrically similar to the plate: its long
+    // side is P, its short side P·min(N, B)/max(N, B).
+    const A2 = Math.max((v.P ** 2 * Math.min(v.N, v.B)) / Math.max(v.N, v.B), A1);
     const r = Math.min(sqrt(A2 / A1), 2);
     const phiPp = (0.65 * 0.85 * v.fc * A1 * r) / 1000;
     const m = (v.N - 0.95 * s.d) / 2;
@@ -198,7 +197,7 @@ C({
       ],
       notes: ['Untuk kolom dengan momen atau gaya tarik, angkur dan pelat harus didesain terhadap momen (eksentrisitas) — gunakan AISC DG1 Bab 3.'],
       steps: [
-        `φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = ${f(phiPp, 0)} kN`,
+        `A2 = P²·min(N, B)/max(N, B) = ${f(A2, 0)} mm² (sebangun dengan A1); φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = ${f(phiPp, 0)} kN`,
         `m = (N − 0,95d)/2 = ${f(m, 1)}; n = (B − 0,8bf)/2 = ${f(n, 1)}; λn′ = √(d·bf)/4 = ${f(ln, 1)} mm (λ = 1, konservatif)`,
         `t = ℓ√(2Pu/(0,9·Fy·B·N)) = ${f(l, 1)} × √(2×${v.Pu}×10³/(0,9×${v.Fy}×${v.B}×${v.N})) = ${f(t, 1)} mm`,
       ],
@@ -236,21 +235,56 @@ const CSEC = [
 ];
 
 /**
- * Section properties of a lipped channel built from five rectangles (flanges, web, lips), each
- * [width along x, height along y, centroid x, centroid y], x from the back of the web, y from the top.
+ * Section properties of a cold-formed lipped channel as the JIS G 3350 tables give them: the four
+ * corners are bends of inner radius t (outer 2t), so the straight web, flanges and lips stop 2t
+ * short of each outer corner. x from the back of the web, y from the top, both in mm.
  */
 function lipC(H, B, Cl, t) {
-  const parts = [
-    [B, t, B / 2, t / 2],
-    [B, t, B / 2, H - t / 2],
-    [t, H - 2 * t, t / 2, H / 2],
-    [t, Cl - t, B - t / 2, t + (Cl - t) / 2],
-    [t, Cl - t, B - t / 2, H - t - (Cl - t) / 2],
+  // straight parts as [x0, x1, y0, y1]: web, top and bottom flange, top and bottom lip
+  const flats = [
+    [0, t, 2 * t, H - 2 * t],
+    [2 * t, B - 2 * t, 0, t],
+    [2 * t, B - 2 * t, H - t, H],
+    [B - t, B, 2 * t, Cl],
+    [B - t, B, H - Cl, H - 2 * t],
   ];
-  const A = sum(parts, ([w, h]) => w * h);
-  const xc = sum(parts, ([w, h, x]) => w * h * x) / A;
-  const Ix = sum(parts, ([w, h, , y]) => (w * h ** 3) / 12 + w * h * (y - H / 2) ** 2);
-  const Iy = sum(parts, ([w, h, x]) => (h * w ** 3) / 12 + w * h * (x - xc) ** 2);
+  // bends as [centre x, centre y, side of x, side of y]: a quarter ring between radii t and 2t
+  const bends = [
+    [2 * t, 2 * t, -1, -1],
+    [2 * t, H - 2 * t, -1, 1],
+    [B - 2 * t, 2 * t, 1, -1],
+    [B - 2 * t, H - 2 * t, 1, 1],
+  ];
+  const ri = t;
+  const ro = 2 * t;
+  const qA = (PI / 4) * (ro ** 2 - ri ** 2);
+  const qd = (4 * (ro ** 3 - ri ** 3)) / (3 * PI * (ro ** 2 - ri ** 2)); // centroid offset on each axis
+  const qI = (PI / 16) * (ro ** 4 - ri ** 4); // about either axis through the centre
+  // area, first and second moments about the outer top-left corner
+  let A = 0;
+  let Qx = 0;
+  let Qy = 0;
+  let Ixx = 0;
+  let Iyy = 0;
+  for (const [x0, x1, y0, y1] of flats) {
+    const [w, h] = [x1 - x0, y1 - y0];
+    const [x, y] = [(x0 + x1) / 2, (y0 + y1) / 2];
+    A += w * h;
+    Qx += w * h * x;
+    Qy += w * h * y;
+    Ixx += (w * h ** 3) / 12 + w * h * y ** 2;
+    Iyy += (h * w ** 3) / 12 + w * h * x ** 2;
+  }
+  for (const [x, y, sx, sy] of bends) {
+    A += qA;
+    Qx += qA * (x + sx * qd);
+    Qy += qA * (y + sy * qd);
+    Ixx += qI + 2 * y * sy * qA * qd + qA * y ** 2;
+    Iyy += qI + 2 * x * sx * qA * qd + qA * x ** 2;
+  }
+  const xc = Qx / A;
+  const Ix = Ixx - A * (Qy / A) ** 2;
+  const Iy = Iyy - A * xc ** 2;
   return { A, Ix, Iy, Sx: Ix / (H / 2), Sy: Iy / Math.max(xc, B - xc), kg: A * 7850e-6 };
 }
 
@@ -511,11 +545,11 @@ C({
     need(v.s > 0, 'Jarak kuda-kuda harus lebih dari 0');
     need(v.rs > 0, 'Jarak reng harus lebih dari 0');
     const a = rad(v.a);
-    const nT = ceil(v.L / v.s) + 1;
+    const nT = countUp(v.L / v.s) + 1;
     const hR = (v.W / 2) * Math.tan(a);
     const rafter = (v.W / 2 + v.o) / Math.cos(a);
     const top = 2 * rafter;
-    const panels = Math.max(2, 2 * ceil(v.W / 2 / 1.0));
+    const panels = Math.max(2, 2 * countUp(v.W / 2 / 1.0));
     need(panels <= MAX_PANELS, `Bentang kuda-kuda terlalu besar (maksimum ${MAX_PANELS} panel)`);
     const pw = v.W / panels;
     let webs = 0;
@@ -526,7 +560,7 @@ C({
     }
     const perT = top + v.W + webs;
     const totC = perT * nT;
-    const rows = 2 * (ceil(rafter / (v.rs / 100)) + 1);
+    const rows = 2 * (countUp(rafter / (v.rs / 100)) + 1);
     const totR = rows * (v.L + 2 * v.o);
     const area = ((v.L + 2 * v.o) * (v.W + 2 * v.o)) / Math.cos(a);
     const kg = totC * v.kgC + totR * v.kgR;
@@ -535,12 +569,12 @@ C({
         R('Jumlah kuda-kuda', nT, 'unit', true),
         R('Tinggi kuda-kuda', hR, 'm'),
         R('Panjang C75 per kuda-kuda', perT, 'm'),
-        R('Batang C75 (6 m, +5%)', ceil((totC * 1.05) / 6), 'batang', true),
-        R('Batang reng (6 m, +5%)', ceil((totR * 1.05) / 6), 'batang', true),
+        R('Batang C75 (6 m, +5%)', countUp((totC * 1.05) / 6), 'batang', true),
+        R('Batang reng (6 m, +5%)', countUp((totR * 1.05) / 6), 'batang', true),
         R('Luas atap', area, 'm²'),
         R('Berat rangka total', kg, 'kg'),
         R('Berat per m² atap', kg / area, 'kg/m²', false, 2),
-        R('Sekrup (±12/m² atap)', ceil(area * 12), 'buah'),
+        R('Sekrup (±12/m² atap)', countUp(area * 12), 'buah'),
       ],
       notes: ['Estimasi untuk penawaran awal. Konfigurasi akhir kuda-kuda harus dari perhitungan aplikator/pabrikan (software truss) termasuk jurai, bracing, dan angkur dynabolt.'],
       steps: [
@@ -601,19 +635,19 @@ C({
     need(v.hl > 0, 'Panjang batang hollow harus lebih dari 0');
     const [bw, bl] = nums(v.bd, 'x');
     const A = v.L * v.W;
-    const boards = ceil((A / (bw * bl)) * (1 + v.waste / 100));
-    const lines1 = ceil(v.W / (v.g1 / 100)) + 1;
+    const boards = countUp((A / (bw * bl)) * (1 + v.waste / 100));
+    const lines1 = countUp(v.W / (v.g1 / 100)) + 1;
     const m1 = v.L * lines1;
-    const lines2 = ceil(v.L / (v.g2 / 100)) + 1;
+    const lines2 = countUp(v.L / (v.g2 / 100)) + 1;
     const m2 = v.W * lines2;
-    const hangers = (ceil(v.L / 1.2) + 1) * (ceil(v.W / 1.2) + 1);
+    const hangers = (countUp(v.L / 1.2) + 1) * (countUp(v.W / 1.2) + 1);
     const bar = `batang ${v.hl} m`;
     return {
       res: [
         R('Luas plafon', A, 'm²'),
         R('Papan gypsum', boards, 'lembar', true),
-        R('Hollow 40×40', ceil((m1 * 1.05) / v.hl), bar, true),
-        R('Hollow 20×40', ceil((m2 * 1.05) / v.hl), bar, true),
+        R('Hollow 40×40', countUp((m1 * 1.05) / v.hl), bar, true),
+        R('Hollow 20×40', countUp((m2 * 1.05) / v.hl), bar, true),
         R('Penggantung (@120 cm)', hangers, 'titik'),
         R('Sekrup gypsum (±30/lembar)', boards * 30, 'buah'),
         R('Kompon (±0,3 kg/m²)', A * 0.3, 'kg'),
@@ -735,13 +769,13 @@ C({
   calc(v) {
     const A = v.L * v.W + (2 * (v.L + v.W) * v.up) / 100; // floor plus the upturn along the walls
     if (v.t === 'mem') {
-      const rolls = ceil((A * 1.15) / 10);
+      const rolls = countUp((A * 1.15) / 10);
       return {
         res: [
           R('Luas pelapisan', A, 'm²', true),
           R('Membran (10 m²/roll, overlap 10 cm +15%)', rolls, 'roll', true),
           R('Primer bitumen (0,3 L/m²)', A * 0.3, 'liter'),
-          R('Gas LPG (±1 tabung 12 kg / 50 m²)', ceil(A / 50), 'tabung'),
+          R('Gas LPG (±1 tabung 12 kg / 50 m²)', countUp(A / 50), 'tabung'),
         ],
         steps: [`A = L·W + keliling × tinggi naik = ${f(A, 2)} m²`, `Roll = ⌈A × 1,15 / 10⌉ = ${rolls}`],
       };
@@ -751,7 +785,7 @@ C({
       res: [
         R('Luas pelapisan', A, 'm²', true),
         R('Kebutuhan bahan (2 lapis)', kg, 'kg'),
-        R('Jumlah kemasan', ceil(kg / v.pack), `@ ${v.pack} kg`, true),
+        R('Jumlah kemasan', countUp(kg / v.pack), `@ ${v.pack} kg`, true),
         R('Fiber mesh di sudut (keliling)', 2 * (v.L + v.W), 'm'),
       ],
       notes: ['Uji rendam (flood test) minimal 24–48 jam sebelum pekerjaan finishing.'],
@@ -797,7 +831,7 @@ C({
   ],
   calc(v) {
     const A = v.L * v.W;
-    const n = ceil(A * v.type * (1 + v.waste / 100));
+    const n = countUp(A * v.type * (1 + v.waste / 100));
     const P = 2 * (v.L + v.W);
     const bed = (A * v.sand) / 100 * 1.2; // 20 % for compaction
     return {
@@ -806,7 +840,7 @@ C({
         R('Paving block', n, 'buah', true),
         R('Pasir alas', bed, 'm³', true),
         R('Pasir pengisi nat (±0,01 m³/m²)', A * 0.01, 'm³'),
-        R('Kanstin keliling', ceil(P / (v.kl / 100)), 'buah', true),
+        R('Kanstin keliling', countUp(P / (v.kl / 100)), 'buah', true),
         R('Mutu', v.mutu),
       ],
       steps: [

@@ -2,7 +2,7 @@
 // psychrometrics, pipe insulation and fire detectors, urban road capacity and signal timing,
 // rainfall frequency and pier scour, auditorium sight lines and thermal comfort.
 // Each calculator names its own category; registration appends it to that category's list.
-import { C, num, sel, R, OK, f, rp, ceil, floor, sqrt, pow, PI, clamp, interp, rad, deg } from '../core/core.js';
+import { C, num, sel, R, OK, f, rp, ceil, sqrt, pow, PI, clamp, interp, rad, deg, countUp, countDown } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 /**
@@ -525,10 +525,10 @@ C({
       v.type === 'heat' ? heatFactor(v.H) : interp(v.H, [3, 6, 9, 12], [1, 1, 0.9, 0.8]);
     const beyondTable = v.type === 'heat' && v.H > HEAT_TOP[0];
     const Se = v.S * red;
-    const nx = ceil(v.L / Se);
-    const ny = ceil(v.W / Se);
+    const nx = countUp(v.L / Se);
+    const ny = countUp(v.W / Se);
     const N = nx * ny;
-    const calls = Math.max(1, ceil((v.L + v.W) / v.mcp));
+    const calls = Math.max(1, countUp((v.L + v.W) / v.mcp));
     return {
       res: [
         R('Faktor reduksi tinggi plafon', red, '', false, 2),
@@ -884,7 +884,11 @@ C({
     const th = rad(v.th);
     const K2 = pow(Math.cos(th) + Math.min(v.Lp / v.a, 12) * Math.sin(th), 0.65);
     const lim = Fr <= 0.8 ? 2.4 * v.a : 3.0 * v.a;
-    const ys = Math.min(2.0 * v.y * K1 * K2 * v.K3 * pow(v.a / v.y, 0.65) * pow(Fr, 0.43), lim);
+    // HEC-18 bounds the scour only for a round nose aligned with the flow; a square or sharp nose,
+    // or any nose at more than 5°, takes the full CSU value. Both options of value 1 are round.
+    const capped = v.K1 === 1 && v.th <= 5;
+    const ysCsu = 2.0 * v.y * K1 * K2 * v.K3 * pow(v.a / v.y, 0.65) * pow(Fr, 0.43);
+    const ys = capped ? Math.min(ysCsu, lim) : ysCsu;
     return {
       res: [
         R('Bilangan Froude', Fr, '', false, 3),
@@ -900,7 +904,9 @@ C({
       steps: [
         `Fr = V/√(gy) = ${f(Fr, 3)}`,
         `K2 = (cos θ + L/a·sin θ)^0,65 = ${f(K2, 3)}`,
-        `ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = ${f(ys, 2)} m (≤ ${f(lim, 2)} m)`,
+        capped
+          ? `ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = ${f(ys, 2)} m (≤ ${f(lim, 2)} m)`
+          : `ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = ${f(ys, 2)} m (tanpa batas atas: batas hanya untuk ujung bulat searah aliran, θ ≤ 5°)`,
       ],
     };
   },
@@ -967,7 +973,7 @@ C({
     const risers = rows.slice(1).map((r, i) => r.E - rows[i].E);
     const maxR = Math.max(...risers);
     const ang = deg(Math.atan(rise / depth));
-    const every = Math.max(1, floor(v.n / 6));
+    const every = Math.max(1, countDown(v.n / 6));
     const rowLines = rows
       .filter((r, i) => i % every === 0 || i === rows.length - 1)
       .map((r) => `Baris di D = ${f(r.D, 2)} m: tinggi mata ${f(r.E, 3)} m, lantai ${f(r.E - v.eye, 3)} m`);
@@ -1000,7 +1006,7 @@ C({
     const steps = [[X(rows[0].D) - 8, floorY(rows[0])]];
     for (const r of rows) steps.push([X(r.D) - 8, floorY(r)], [X(r.D) + v.T * sc - 8, floorY(r)]);
     s += SV.pl(steps, 'thick');
-    const every = Math.max(1, floor(v.n / 8));
+    const every = Math.max(1, countDown(v.n / 8));
     rows.forEach((r, i) => {
       if (i % every !== 0 && i !== rows.length - 1) return;
       s += SV.l(X(0), Y(0), X(r.D), Y(r.E), 'ray') + SV.c(X(r.D), Y(r.E), 2.5, 'lamp');

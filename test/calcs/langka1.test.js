@@ -428,7 +428,7 @@ test('base-plate: H 250×250×9×14 under 900 kN at the defaults', () => {
   ]);
   assert.deepEqual(out.notes, ['Untuk kolom dengan momen atau gaya tarik, angkur dan pelat harus didesain terhadap momen (eksentrisitas) — gunakan AISC DG1 Bab 3.']);
   assert.deepEqual(steps, [
-    'φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = 2.417 kN',
+    'A2 = P²·min(N, B)/max(N, B) = 250.000 mm² (sebangun dengan A1); φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = 2.417 kN',
     'm = (N − 0,95d)/2 = 56,3; n = (B − 0,8bf)/2 = 75,0; λn′ = √(d·bf)/4 = 62,5 mm (λ = 1, konservatif)',
     't = ℓ√(2Pu/(0,9·Fy·B·N)) = 75,0 × √(2×900×10³/(0,9×240×350×350)) = 19,6 mm',
   ]);
@@ -439,9 +439,11 @@ test('base-plate: another profile, the pedestal confinement bounds and thickness
   // WF 400×200×8×13, N 500, B 320, pedestal 600, fc′ 30, Fy 250, Pu 1500
   const wf = run('base-plate', { p: 5, Pu: 1500, fc: 30, Fy: 250, N: 500, B: 320, P: 600 });
   const [A1, r, phiPp, m, n, ln, t, used] = values(wf.out);
+  // A2 similar to the 500 × 320 plate: 600² × 320/500 = 230 400 mm², √(230 400/160 000) = 1,2;
+  // φPp = 0,65 × 0,85 × 30 × 160 000 × 1,2 = 3 182 400 N (a full 600² would give 1,5 and 3978 kN)
   assert.equal(A1, 160000);
-  near(r, 1.5);
-  near(phiPp, 3978);
+  near(r, 1.2);
+  near(phiPp, 3182.4);
   near(m, 60);
   near(n, 80);
   near(ln, Math.sqrt(80000) / 4);
@@ -471,6 +473,37 @@ test('base-plate: another profile, the pedestal confinement bounds and thickness
   assert.equal(check(run('base-plate', { N: 349 }).out, 'Pelat lebih besar dari profil + 2×50 mm').text, 'PERBESAR');
 });
 
+test('base-plate: A2 is the pedestal area geometrically similar to the plate', () => {
+  // AISC 360 §J8 / Design Guide 1: A2 is the largest area of the support geometrically similar to
+  // and concentric with A1; on a square pedestal of side P its long side is P, so
+  // A2 = P²·min(N, B)/max(N, B), and φPp = 0,65 × 0,85fc′ × A1 × min(√(A2/A1), 2) (fc′ 25 MPa).
+  // [plate and pedestal, √(A2/A1), φPp kN]
+  const cases = [
+    // 400 × 300 on 500: A2 = 250 000 × 300/400 = 187 500, √(187 500/120 000) = 1,25;
+    // φPp = 0,5525 × 25 × 120 000 × 1,25 = 2 071 875 N (the full 500² gave 1,443 and 2392 kN)
+    [{ N: 400, B: 300 }, 1.25, 2071.875],
+    [{ N: 300, B: 400 }, 1.25, 2071.875], // the long side may lie either way
+    // square 350 plate: the similar area is the whole pedestal, √(250 000/122 500) = 1,4286;
+    // φPp = 0,5525 × 25 × 122 500 × 1,4286 = 2 417 kN
+    [{}, 500 / 350, 2417.1875],
+    // 600 × 200 on 700: A2 = 490 000/3 = 163 333, √(163 333/120 000) = 1,1667;
+    // φPp = 0,5525 × 25 × 120 000 × 1,1667 = 1933,75 kN (the full 700² passed the limit of 2)
+    [{ N: 600, B: 200, P: 700 }, Math.sqrt(490000 / 3 / 120000), 1933.75],
+    // 600 × 300 on 500: the similar area 500 × 250 = 125 000 is smaller than the plate's 180 000,
+    // so no increase: r = 1, φPp = 0,5525 × 25 × 180 000 = 2486,25 kN
+    [{ N: 600, B: 300 }, 1, 2486.25],
+    // 400 × 300 on 2000: A2 = 3 000 000, √25 = 5 → the limit 2; φPp = 0,5525 × 25 × 120 000 × 2 = 3315 kN
+    [{ N: 400, B: 300, P: 2000 }, 2, 3315],
+  ];
+  for (const [over, r, phiPp] of cases) {
+    const { rows } = run('base-plate', over);
+    near(rows['√(A2/A1)'], r, 1e-4, JSON.stringify(over));
+    near(rows['Kuat tumpu φPp'], phiPp, 0.01, JSON.stringify(over));
+  }
+  assert.equal(run('base-plate', { N: 400, B: 300 }).steps[0],
+    'A2 = P²·min(N, B)/max(N, B) = 187.500 mm² (sebangun dengan A1); φPp = 0,65 × 0,85fc′ × A1 × √(A2/A1) = 2.072 kN');
+});
+
 test('base-plate: the plan shows pedestal, plate, column and anchors at one scale', () => {
   const { svg } = run('base-plate');
   // sc = 200/500 = 0,4: pedestal 200, plate 140, column 100 deep with 5,6 flanges and a 3,6 web
@@ -495,19 +528,53 @@ test('base-plate: the plan shows pedestal, plate, column and anchors at one scal
 
 // ---------------------------------------------------------------- gording-kanal
 
+/** Asserts that `actual` lies within `half` of `expected`: a published figure at its own rounding. */
+const within = (actual, expected, half, msg = '') =>
+  assert.ok(Math.abs(actual - expected) <= half, `${msg} ${actual} is not within ${half} of ${expected}`);
+
 test('gording-kanal: the section table and its properties', () => {
-  // rows 0 and 5 worked independently: web over the full depth, flanges beyond it, lips below them
-  const cases = [
-    [0, 4.167094, 84.03849878666666, 16.807699757333332, 6.370708760953572],
-    [3, 6.963264, 294.86495232, 39.315326976, 8.78366976], // 887,04 mm², xc 15,71 mm
-    [5, 9.475264, 742.5805789866667, 74.25805789866667, 16.74127894945481],
+  // JIS G 3350, C 150×50×20×3,2: A 8,607 cm², 6,76 kg/m, Ix 280 cm⁴, Zx 37,4 cm³, Zy 8,19 cm³.
+  // The square-corner model gave 6,96 kg/m, 294,9 cm⁴, 39,32 cm³ and 8,78 cm³.
+  const [kg, Ix, Sx, Sy] = values(run('gording-kanal', { p: 3 }).out);
+  within(kg, 6.76, 0.005, 'kg/m');
+  within(Ix, 280, 0.5, 'Ix');
+  within(Sx, 37.4, 0.05, 'Zx');
+  within(Sy, 8.19, 0.005, 'Zy');
+
+  // Every row by hand, bends of inner radius t (outer 2t): the straight parts are the web H − 4t,
+  // two flanges B − 4t and two lips C − 2t, the four quarter rings π/4·((2t)² − t²) = ¾πt² each, so
+  // A = t·(H + 2B + 2C − 16t) + 3πt² and the mass A × 7850 kg/m³.
+  // [row, A mm², kg/m]
+  const areas = [
+    [0, 2.3 * 203.2 + 3 * Math.PI * 2.3 ** 2, 4.060], // 467,36 + 49,86 = 517,22 mm² = 5,172 cm²
+    [1, 2.3 * 228.2 + 3 * Math.PI * 2.3 ** 2, 4.512], // 524,86 + 49,86 = 574,72 mm²
+    [2, 2.3 * 253.2 + 3 * Math.PI * 2.3 ** 2, 4.963], // 582,36 + 49,86 = 632,22 mm²
+    [3, 3.2 * 238.8 + 3 * Math.PI * 3.2 ** 2, 6.756], // 764,16 + 96,51 = 860,67 mm²
+    [4, 3.2 * 268.8 + 3 * Math.PI * 3.2 ** 2, 7.510], // 860,16 + 96,51 = 956,67 mm²
+    [5, 3.2 * 338.8 + 3 * Math.PI * 3.2 ** 2, 9.268], // 1084,16 + 96,51 = 1180,67 mm² = 11,81 cm²
   ];
-  for (const [p, kg, Ix, Sx, Sy] of cases) {
-    const [rkg, rIx, rSx, rSy] = values(run('gording-kanal', { p }).out);
-    near(rkg, kg, 1e-9, `row ${p}`);
-    near(rIx, Ix, 1e-9, `row ${p}`);
-    near(rSx, Sx, 1e-9, `row ${p}`);
-    near(rSy, Sy, 1e-9, `row ${p}`);
+  for (const [p, A, kgm] of areas) {
+    const rkg = run('gording-kanal', { p }).rows['Berat gording'];
+    near(rkg, A * 7850e-6, 1e-9, `row ${p}`);
+    within(rkg, kgm, 0.0005, `row ${p}`);
+  }
+
+  // Ix about mid-depth by parts. A quarter ring of radii t, 2t has its own I = π/16·((2t)⁴ − t⁴)
+  // about the axis through its centre and its centroid 4((2t)³ − t³)/(3π((2t)² − t²)) beyond it;
+  // the ring centres lie 2t inside the outer faces.
+  // C 100×50×20×2,3: web 2,3 × 90,8³/12 = 143 484; flanges 2 × (40,8 × 2,3³/12 + 93,84 × 48,85²)
+  // = 447 948; lips 2 × (2,3 × 15,4³/12 + 35,42 × 37,7²) = 102 084; rings I 82,42, A 12,464,
+  // offset 2,2777, centre 45,4 from the axis: 4 × (82,42 + 2 × 45,4 × 12,464 × 2,2777
+  // + 12,464 × 45,4²) = 113 404; Ix = 806 920 mm⁴ = 80,69 cm⁴, Sx = 80,69/5 = 16,14 cm³.
+  // C 200×75×20×3,2: web 3,2 × 187,2³/12 = 1 749 389; flanges 2 × (62,2 × 3,2³/12 + 199,04 × 98,4²)
+  // = 3 854 774; lips 2 × (3,2 × 13,6³/12 + 43,52 × 86,8²) = 657 122; rings I 308,83, A 24,127,
+  // offset 3,1689, centre 93,6 from the axis: 4 × 225 998 = 903 992; Ix = 7 165 277 mm⁴
+  // = 716,5 cm⁴, Sx = 716,5/10 = 71,65 cm³.
+  // [row, Ix cm⁴, Sx cm³]
+  for (const [p, Ix5, Sx5] of [[0, 80.692, 16.138], [5, 716.528, 71.653]]) {
+    const [, rIx, rSx] = values(run('gording-kanal', { p }).out);
+    within(rIx, Ix5, 0.002, `row ${p}`);
+    within(rSx, Sx5, 0.001, `row ${p}`);
   }
 });
 
@@ -518,11 +585,18 @@ test('gording-kanal: C 150×50×20×3,2 over 6 m with one row of sag rods fails 
     ['Mux', 'kN·m', false, 2], ['Muy', 'kN·m', false, 3], ['Rasio interaksi', '', true, 3],
     ['Lendutan layan', 'mm', true, 1], ['Batas L/240', 'mm', false, 1],
   ]);
+  // By hand from the section table: 6,7563 kg/m → sw 0,066279 kN/m;
+  // q = 1,2 × (0,15 × 1,2 + 0,066279) + 1,6 × 0,96 × 1,2 = 0,295535 + 1,8432 = 2,138735 kN/m;
+  // qx = q cos 20° = 2,009753, qy = q sin 20° = 0,731491; Mx = 2,009753 × 6²/8 = 9,04389;
+  // My = 0,731491 × 3²/8 = 0,822927; Rx = 9,04389e6/(0,9 × 240 × 37 369,5) = 1,12043,
+  // Ry = 0,822927e6/(216 × 8190,2) = 0,46517, ratio 1,58560;
+  // qs = (0,18 + 0,066279 + 1,152) × cos 20° = 1,313952 N/mm,
+  // dl = 5 × 1,313952 × 6000⁴/(384 × 200 000 × 2,80271e6) = 39,556 mm
   const [, , , , Mx, My, ratio, dl, lim] = values(out);
-  near(Mx, 9.054193947989171);
-  near(My, 0.8238642730853124);
-  near(ratio, 1.5004249777429743);
-  near(dl, 37.65308106314971);
+  near(Mx, 9.04389, 2e-6);
+  near(My, 0.822927, 2e-6);
+  near(ratio, 1.5856, 5e-6);
+  near(dl, 39.556, 2e-5);
   near(lim, 25);
   assert.deepEqual(verdicts(out), [
     ['Mux/φMnx + Muy/φMny ≤ 1', false, 'TIDAK MEMENUHI'],
@@ -530,32 +604,38 @@ test('gording-kanal: C 150×50×20×3,2 over 6 m with one row of sag rods fails 
   ]);
   assert.deepEqual(out.notes, ['Periksa juga beban angin hisap (uplift) yang dapat membalik arah momen, terutama untuk atap ringan.']);
   assert.deepEqual(steps, [
-    'q = 1,2(D·s + bs) + 1,6Lr·s = 2,141 kN/m',
-    'qx = q cos α = 2,012; qy = q sin α = 0,732 kN/m',
-    'Mx = qx·L²/8 = 9,05; My = qy·(L/2)²/8 = 0,824 kN·m',
-    'Rasio = 1,066 + 0,434 = 1,500 (Mn = Fy·S, konservatif tanpa tekuk lokal)',
+    'q = 1,2(D·s + bs) + 1,6Lr·s = 2,139 kN/m',
+    'qx = q cos α = 2,010; qy = q sin α = 0,731 kN/m',
+    'Mx = qx·L²/8 = 9,04; My = qy·(L/2)²/8 = 0,823 kN·m',
+    'Rasio = 1,120 + 0,465 = 1,586 (Mn = Fy·S, konservatif tanpa tekuk lokal)',
   ]);
   assertSvg(svg, 320, 200);
 });
 
 test('gording-kanal: roof slope and sag rods change the weak-axis share', () => {
-  // a flat roof carries everything about the strong axis
+  // a flat roof carries everything about the strong axis: Mx = 2,138735 × 36/8 = 9,62431,
+  // ratio 9,62431e6/(216 × 37 369,5) = 1,19234; dl = 5 × 1,398279 × 6000⁴/2,15248e14 = 42,095 mm
   const flat = run('gording-kanal', { a: 0 });
-  near(flat.out.res[4].value, 9.635271947136001);
+  near(flat.out.res[4].value, 9.62431, 2e-6);
   assert.equal(flat.out.res[5].value, 0);
-  near(flat.out.res[6].value, 1.1346145111098975);
-  near(flat.out.res[7].value, 40.0695719326376);
-  assert.equal(flat.steps[1], 'qx = q cos α = 2,141; qy = q sin α = 0,000 kN/m');
-  // without sag rods the weak axis spans the full 6 m
+  near(flat.out.res[6].value, 1.19234, 5e-6);
+  near(flat.out.res[7].value, 42.095, 2e-5);
+  assert.equal(flat.steps[1], 'qx = q cos α = 2,139; qy = q sin α = 0,000 kN/m');
+  // without sag rods the weak axis spans the full 6 m: My = 0,731491 × 36/8 = 3,29171,
+  // Ry = 3,29171e6/(216 × 8190,2) = 1,86068, ratio 1,12043 + 1,86068 = 2,98111
   const free = run('gording-kanal', { sag: 1 });
-  near(free.out.res[5].value, 3.2954570923412496);
-  near(free.out.res[6].value, 2.803133260392152);
-  assert.equal(free.steps[2], 'Mx = qx·L²/8 = 9,05; My = qy·(L/1)²/8 = 3,295 kN·m');
-  // C 200×75 over 4 m with two rows at 15°: both checks pass
+  near(free.out.res[5].value, 3.29171, 2e-6);
+  near(free.out.res[6].value, 2.98111, 5e-6);
+  assert.equal(free.steps[2], 'Mx = qx·L²/8 = 9,04; My = qy·(L/1)²/8 = 3,292 kN·m');
+  // C 200×75 over 4 m with two rows at 15°: both checks pass. 9,2683 kg/m → sw 0,090922 kN/m;
+  // q = 1,2 × 0,270922 + 1,8432 = 2,168306; qx = q cos 15° = 2,094422, qy = q sin 15° = 0,561199;
+  // Mx = 2,094422 × 16/8 = 4,18884; My = 0,561199 × (4/3)²/8 = 0,124711;
+  // ratio = 4,18884e6/(216 × 71 652,9) + 0,124711e6/(216 × 15 840,1) = 0,270648 + 0,036450 = 0,30710;
+  // dl = 5 × 1,422922 × cos 15° × 4000⁴/(384 × 200 000 × 7,16529e6) = 3,1970 mm
   const ok = run('gording-kanal', { p: 5, L: 4, sag: 3, a: 15 });
-  near(ok.out.res[5].value, 0.12485101792889582);
-  near(ok.out.res[6].value, 0.2959739618397183);
-  near(ok.out.res[7].value, 3.089223143434797);
+  near(ok.out.res[5].value, 0.124711, 2e-6);
+  near(ok.out.res[6].value, 0.30710, 5e-6);
+  near(ok.out.res[7].value, 3.1970, 2e-5);
   near(ok.out.res[8].value, 4000 / 240);
   assert.deepEqual(verdicts(ok.out).map((c) => c[1]), [true, true]);
   assert.equal(ok.steps[2], 'Mx = qx·L²/8 = 4,19; My = qy·(L/3)²/8 = 0,125 kN·m');
@@ -794,6 +874,20 @@ test('rangka-baja-ringan: an odd span rounds up to an even count of panels, a sh
   assert.match(run('rangka-baja-ringan', { W: 1 }).steps[1], /panel 0,50 m/);
 });
 
+test('rangka-baja-ringan: quotients that are whole on paper count as that whole number', () => {
+  // 4,2 m at 0,7 m is 6 spacings (4,2/0,7 comes out a hair above 6): 6 + 1 = 7 trusses, not 8;
+  // the C75 follows, ⌈7 × 40,204 × 1,05/6⌉ = ⌈49,25⌉ = 50 bars.
+  const short = run('rangka-baja-ringan', { L: 4.2, s: 0.7 });
+  assert.equal(short.rows['Jumlah kuda-kuda'], 7);
+  assert.equal(short.rows['Batang C75 (6 m, +5%)'], 50);
+  assert.equal(short.steps[0], 'Kuda-kuda = ⌈4.2/0.7⌉ + 1 = 7');
+  // Battens: rafter 4,4/cos 30° = 5,081 m at 22 cm is ⌈23,09⌉ = 24 spaces, 2 × 25 = 50 rows of
+  // 8 + 2 × 0,4 = 8,8 m; 50 × 8,8 × 1,05/6 = 77 bars exactly, not 78.
+  const battens = run('rangka-baja-ringan', { L: 8, W: 8, o: 0.4, rs: 22 });
+  assert.equal(battens.steps[2], 'Reng: 50 baris × 8,80 m = 440,0 m');
+  assert.equal(battens.rows['Batang reng (6 m, +5%)'], 77);
+});
+
 test('rangka-baja-ringan: the truss elevation keeps eight drawn panels and follows the slope', () => {
   const { svg } = run('rangka-baja-ringan');
   assert.equal(countClass(svg, 'thick'), 3);
@@ -851,6 +945,28 @@ test('plafon-gypsum: long boards, closer runners and 6 m bars', () => {
     'Papan = ⌈18,15 / 3,24 × (1 + 5%)⌉ = 6',
     'Rangka utama: 5 jalur × 5.5 m = 27,5 m',
     'Rangka pembagi: 15 jalur × 3.3 m = 49,5 m',
+  ]);
+});
+
+test('plafon-gypsum: quotients that are whole on paper count as that whole number', () => {
+  // [inputs, row, count]: each quotient is whole on paper and comes out a hair above in floating point
+  const cases = [
+    // main runners across 8,4 m @ 120 cm: 8,4/1,2 = 7 spaces, 8 lines (not 9); 8 × 6 m × 1,05/4 = 12,6 → 13 bars
+    [{ L: 6, W: 8.4 }, 'Hollow 40×40', 13],
+    // hangers @ 1,2 m: (6/1,2 + 1) × (8,4/1,2 + 1) = 6 × 8 = 48 points (not 6 × 9 = 54)
+    [{ L: 6, W: 8.4 }, 'Penggantung (@120 cm)', 48],
+    // cross runners along 4,2 m @ 60 cm: 4,2/0,6 = 7 spaces, 8 lines; 8 × 4,2 × 1,05/4 = 8,82 → 9 bars (not 10)
+    [{ L: 4.2, W: 4.2, g1: 60, g2: 60 }, 'Hollow 20×40', 9],
+    [{ L: 4.2, W: 4.2, g1: 60, g2: 60 }, 'Hollow 40×40', 9], // the main runners the same way across 4,2 m
+    // boards: 3 × 6,4 = 19,2 m² / 2,88 × 1,05 = 7 boards exactly (not 8), and 7 × 30 screws
+    [{ L: 3, W: 6.4, waste: 5 }, 'Papan gypsum', 7],
+    [{ L: 3, W: 6.4, waste: 5 }, 'Sekrup gypsum (±30/lembar)', 210],
+    // bars: 10 main lines (⌈10,5/1,2⌉ + 1) × 12,4 m = 124 m × 1,05/4,2 = 31 bars exactly (not 32)
+    [{ L: 12.4, W: 10.5, hl: 4.2 }, 'Hollow 40×40', 31],
+  ];
+  for (const [over, label, n] of cases) assert.equal(run('plafon-gypsum', over).rows[label], n, `${JSON.stringify(over)} ${label}`);
+  assert.deepEqual(run('plafon-gypsum', { L: 6, W: 8.4 }).steps.slice(1), [
+    'Rangka utama: 8 jalur × 6 m = 48,0 m', 'Rangka pembagi: 11 jalur × 8.4 m = 92,4 m',
   ]);
 });
 
@@ -990,6 +1106,15 @@ test('waterproofing: acrylic packs and a torch-on membrane', () => {
   assert.deepEqual(values(run('waterproofing', { t: 'mem', L: 20, W: 15, up: 0 }).out).map((x) => Math.round(x * 1e9) / 1e9), [300, 35, 90, 6]);
 });
 
+test('waterproofing: quotients that are whole on paper count as that whole number', () => {
+  // 1,6 × 3,2 + 2 × 4,8 × 0,3 = 8 m² × 0,5 kg × 2 coats = 8 kg in 4 kg packs: 2 packs, not 3
+  assert.equal(run('waterproofing', { L: 1.6, W: 3.2, up: 30, t: 'acr', cons: 0.5, pack: 4 }).rows['Jumlah kemasan'], 2);
+  // 13,1 × 18,6 + 2 × 31,7 × 0,1 = 243,66 + 6,34 = 250 m²: 250/50 = 5 gas cylinders, not 6
+  const torch = run('waterproofing', { L: 13.1, W: 18.6, up: 10, t: 'mem' });
+  assert.equal(torch.rows['Gas LPG (±1 tabung 12 kg / 50 m²)'], 5);
+  assert.equal(torch.rows['Membran (10 m²/roll, overlap 10 cm +15%)'], 29); // 250 × 1,15/10 = 28,75
+});
+
 test('waterproofing: the upturns are drawn at half their height', () => {
   const { svg } = run('waterproofing');
   assert.match(svg, /<rect x="50" y="89" width="4" height="15" class="hl2"\/>/);
@@ -1042,6 +1167,15 @@ test('paving-block: other shapes, grades, sand beds and kerbs', () => {
     'Kanstin = keliling 23,0 m / 0.4 m',
   ]);
   assert.equal(run('paving-block', { type: 40, waste: 0 }).out.res[1].value, 2400);
+});
+
+test('paving-block: quotients that are whole on paper count as that whole number', () => {
+  // 7,5 × 5 = 37,5 m² × 44/m² × 1,08 = 1782 blocks exactly, not 1783
+  const yard = run('paving-block', { L: 7.5, W: 5, waste: 8 });
+  assert.equal(yard.rows['Paving block'], 1782);
+  assert.equal(yard.steps[0], 'Paving = 37,50 × 44 × (1 + 8%) = 1782');
+  // kerb: 2 × (2,2 + 6,4) = 17,2 m of 40 cm kerbs = 43 exactly, not 44
+  assert.equal(run('paving-block', { L: 2.2, W: 6.4, kl: 40 }).rows['Kanstin keliling'], 43);
 });
 
 test('paving-block: a running-bond patch of 13 rows of 12 blocks', () => {

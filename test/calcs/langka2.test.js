@@ -429,6 +429,16 @@ test('detektor-kebakaran spaces heat detectors by the ceiling-height band that h
   }
 });
 
+test('detektor-kebakaran counts a room that is a whole number of spacings as that number', () => {
+  // heat detectors at 5 m ceiling: NFPA 72 band 4,88–5,49 m keeps 0,71 of the listed 10 m, Se 7,1 m;
+  // 21,3/7,1 = 3 detectors along (a hair above 3 in floating point, which gave 4), 14,2/7,1 = 2 across
+  const { rows, steps } = run('detektor-kebakaran', { L: 21.3, W: 14.2, S: 10, type: 'heat', H: 5 });
+  assert.equal(rows['Susunan'], '3 × 2');
+  assert.equal(rows['Jumlah detektor'], 6);
+  assert.equal(rows['Jarak aktual'], '7,10 × 7,10');
+  assert.equal(steps[1], 'n = ⌈21.3/7,10⌉ × ⌈14.2/7,10⌉ = 3 × 2 = 6');
+});
+
 test('detektor-kebakaran draws its plan over the range and only the arrangement when it is huge', () => {
   for (const [L, W] of [[1, 1], [46, 2], [2, 60]]) {
     const sc = Math.min(230 / L, 140 / W);
@@ -665,24 +675,55 @@ test('gerusan-pilar at its defaults', () => {
 });
 
 test('gerusan-pilar: attack angle, nose shape, bed factor and the cap', () => {
-  // [inputs, K1 × K2 × K3 text, scour]
+  // HEC-18 (4th ed.) CSU equation ys/a = 2,0·K1·K2·K3·(y1/a)^0,35·Fr^0,43, the bound ys ≤ 2,4a
+  // (Fr ≤ 0,8) or 3,0a only for a round nose aligned with the flow (θ ≤ 5°).
+  // Defaults a 1,2, L 6, y 3, V 2, K3 1,1: Fr = 2/√(9,81·3) = 0,36867, Fr^0,43 = 0,65110,
+  // (3/1,2)^0,35 = 2,5^0,35 = 1,37809, so ys = 1,2 × 2,0 × 1,1 × 1,37809 × 0,65110 × K1·K2
+  // = 2,36884·K1·K2 m, cap 2,4 × 1,2 = 2,88 m.
+  // [inputs, K1 × K2 × K3 text, scour, bound shown in the step]
   const cases = [
-    [{ th: 30 }, '1,00 × 2,201 × 1.1', 2.88], // formula 5,21 m, capped at 2,4a
-    [{ th: 30, K1: 1.1 }, '1,00 × 2,201 × 1.1', 2.88], // above 5° the nose no longer counts
-    [{ th: 3 }, '1,00 × 1,162 × 1.1', 2.753253],
-    [{ K1: 0.9, th: 10 }, '1,00 × 1,493 × 1.1', 2.88],
-    [{ K1: 1.1, K3: 1.3 }, '1,10 × 1,000 × 1.3', 2.88], // 3,08 before the cap
-    [{ K1: 0.9 }, '0,90 × 1,000 × 1.1', 2.131957], // 2,3688 × 0,9
-    [{ a: 0.5, y: 1, V: 5 }, '1,00 × 1,000 × 1.1', 1.5], // Fr 1,60 > 0,8: the cap is 3a
+    // round nose at 30°: K2 = (cos 30° + 5 sin 30°)^0,65 = 3,36603^0,65 = 2,20118;
+    // ys = 2,36884 × 2,20118 = 5,214 m, no longer capped at 2,88 (skewed flow)
+    [{ th: 30 }, '1,00 × 2,201 × 1.1', 5.214, false],
+    [{ th: 30, K1: 1.1 }, '1,00 × 2,201 × 1.1', 5.214, false], // above 5° the nose no longer counts
+    // θ 3°: K2 = (0,99863 + 5 × 0,05234)^0,65 = 1,26033^0,65 = 1,16227; 2,36884 × 1,16227 = 2,7533
+    [{ th: 3 }, '1,00 × 1,162 × 1.1', 2.7533, true],
+    // θ 5°, round: K2 = (0,99619 + 5 × 0,08716)^0,65 = 1,43198^0,65 = 1,26287; 2,36884 × 1,26287
+    // = 2,9915 > 2,88: the bound still holds at 5° ...
+    [{ th: 5 }, '1,00 × 1,263 × 1.1', 2.88, true],
+    // ... and no longer at 5,5°: K2 = (0,99540 + 5 × 0,09585)^0,65 = 1,47464^0,65 = 1,28696;
+    // 2,36884 × 1,28696 = 3,0486
+    [{ th: 5.5 }, '1,00 × 1,287 × 1.1', 3.0486, false],
+    // sharp nose at 10°: K2 = (0,98481 + 5 × 0,17365)^0,65 = 1,85305^0,65 = 1,49327; 2,36884 × 1,49327 = 3,5373
+    [{ K1: 0.9, th: 10 }, '1,00 × 1,493 × 1.1', 3.5373, false],
+    // square nose aligned, dunes K3 1,3: 2,36884 × 1,1 × 1,3/1,1 = 3,0795 (2,88 under the old cap)
+    [{ K1: 1.1, K3: 1.3 }, '1,10 × 1,000 × 1.3', 3.0795, false],
+    [{ K1: 0.9 }, '0,90 × 1,000 × 1.1', 2.1320, false], // 2,36884 × 0,9, below the bound anyway
+    // a group of cylinders is round: 1,0 × 2,36884 × 1,3/1,1 = 2,7995 ≤ 2,88
+    [{ K3: 1.3 }, '1,00 × 1,000 × 1.3', 2.7995, true],
+    // a 0,5 round pier in 1 m at 5 m/s: Fr = 5/√9,81 = 1,5964 > 0,8, bound 3 × 0,5 = 1,5 m;
+    // CSU 0,5 × 2,0 × 1,1 × 2^0,35 × 1,5964^0,43 = 0,5 × 2,2 × 1,27456 × 1,22260 = 1,714 → 1,5
+    [{ a: 0.5, y: 1, V: 5 }, '1,00 × 1,000 × 1.1', 1.5, true],
+    // square nose a 1,0, y 6, V 3, aligned: Fr = 3/√(9,81·6) = 0,39103, Fr^0,43 = 0,66781,
+    // 6^0,35 = 1,87217; ys = 1,0 × 2,0 × 1,1 × 1,1 × 1,87217 × 0,66781 = 3,0256 m (2,40 under the old cap)
+    [{ a: 1, y: 6, V: 3, K1: 1.1 }, '1,10 × 1,000 × 1.1', 3.0256, false],
   ];
-  for (const [over, factors, ys] of cases) {
-    const { out } = run('gerusan-pilar', over);
+  for (const [over, factors, ys, bounded] of cases) {
+    const { out, steps } = run('gerusan-pilar', over);
     assert.equal(out.res[1].value, factors, JSON.stringify(over));
-    near(out.res[2].value, ys, 1e-6, JSON.stringify(over));
+    near(out.res[2].value, ys, 2e-4, JSON.stringify(over));
+    near(out.res[4].value, 2 * ys, 4e-4, JSON.stringify(over));
+    assert.equal(/\(≤ [\d,]+ m\)$/.test(steps[2]), bounded, JSON.stringify(over));
   }
   const fast = run('gerusan-pilar', { a: 0.5, y: 1, V: 5 });
   near(fast.rows['Batas atas'], 1.5, 1e-9);
   assert.equal(fast.steps[2], 'ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = 1,50 m (≤ 1,50 m)');
+  const skew = run('gerusan-pilar', { th: 30 });
+  near(skew.rows['Batas atas'], 2.88, 1e-9); // the bound of an aligned round nose, shown for reference
+  assert.equal(
+    skew.steps[2],
+    'ys = 2,0·y·K1·K2·K3·(a/y)^0,65·Fr^0,43 = 5,21 m (tanpa batas atas: batas hanya untuk ujung bulat searah aliran, θ ≤ 5°)',
+  );
   for (const over of [{ a: 0.1, y: 0.1, V: 0.05 }, { a: 4, y: 6, V: 4, th: 90 }]) assertSvg(run('gerusan-pilar', over).svg, 320, 210);
 });
 
