@@ -2,6 +2,7 @@
 // tanks, single piles, square pad footings, consolidation settlement and buoyancy of buried boxes.
 import {
   C, num, sel, R, OK, f, rad, sqrt, clamp, ceilTo, floorTo, interp, barOpts, barArea, PI, plainOrDash, countUp,
+  minSteelRatio, MIN_STEEL_RULE,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -35,13 +36,6 @@ function footSvg(B, Df, label, extra = '') {
     SV.dim(x + b + 26, 40 + df, x + b + 26, 40, `Df = ${f(Df)} m`, -10) +
     label + extra);
 }
-
-/**
- * Minimum steel ratio of footings for bars of grade fy (MPa): SNI 2847:2019 after ACI 318-14 asks
- * 0,0020 below 420 MPa, ACI 318-19 0,0018 for every grade; the larger of the two satisfies both.
- */
-const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
-const MIN_STEEL_RULE = 'ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa';
 
 /** demand ≤ limit, where a demand that is not a finite number never passes. */
 const within = (x, limit) => Number.isFinite(x) && x <= limit;

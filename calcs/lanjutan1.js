@@ -5,7 +5,7 @@
 // registration appends it to that category's list.
 import {
   C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, ceilTo, floorTo, interp, solve, deg, barOpts, barArea, barKgm, PI,
-  need, needPositive, countUp, countDown,
+  need, needPositive, countUp, countDown, minSteelRatio, MIN_STEEL_RULE,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -39,13 +39,6 @@ function asPerMetre(M, d, fc, fy, Amin) {
   return max(((0.85 * fc) / fy) * (1 - sqrt(max(1 - (2 * Rn) / (0.85 * fc), 0))) * 1000 * d, Amin);
 }
 
-/**
- * Minimum (shrinkage and temperature) steel ratio of slabs and footings for bars of grade fy
- * (MPa): SNI 2847:2019 after ACI 318-14 asks 0,0020 below 420 MPa, ACI 318-19 0,0018 for every
- * grade; the larger of the two satisfies both. Its text goes in the step that applies it.
- */
-const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
-const MIN_STEEL_RULE = 'ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa';
 
 /** Bar spacing (mm) that supplies As with bars of diameter db, in whole 10 mm and at most smax. */
 const barSpacing = (As, db, smax) => min(floorTo((1000 * barArea(db)) / As, 10), smax);

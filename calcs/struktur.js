@@ -2,7 +2,7 @@
 // deflection, seismic base shear, wind on walls and the shear/moment diagrams of a beam.
 import {
   C, num, sel, R, OK, f, round, sqrt, pow, clamp, ceilTo, floorTo, countUp, interp, solve, barOpts, barArea, barKgm,
-  needPositive,
+  needPositive, minSteelRatio,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -28,13 +28,6 @@ const beta1 = (fc) => clamp(0.85 - (0.05 * (fc - 28)) / 7, 0.65, 0.85);
 function needDepth(d) {
   if (!(d > 0)) throw new Error('Tinggi efektif d harus lebih dari 0: selimut dan tulangan melebihi tinggi penampang');
 }
-
-/**
- * Least shrinkage and temperature steel of a slab as a share of b·h: 0,0020 below fy 420 MPa
- * (SNI 2847:2019, as ACI 318-14) and 0,0018 from 420 MPa up (ACI 318-19 asks 0,0018 for every
- * grade, so the stricter of the two holds for both).
- */
-const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
 
 // More bars than this cannot be told apart in the section drawing; the cap keeps its loops short.
 const MAX_BARS_DRAWN = 40;

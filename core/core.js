@@ -205,6 +205,16 @@ export const plainOrDash = (x) => (Number.isFinite(x) ? `${x}` : '\u2013');
 
 // ---------------------------------------------------------------- reinforcing bars
 
+/**
+ * Least shrinkage and temperature steel of slabs and footings as a share of b·h for bars of grade
+ * fy (MPa): SNI 2847:2019 (after ACI 318-14) asks 0,0020 below 420 MPa and ACI 318-19 0,0018 for
+ * every grade, so the larger of the two satisfies both.
+ */
+export const minSteelRatio = (fy) => (fy < 420 ? 0.002 : 0.0018);
+
+/** The rule of `minSteelRatio` as the steps that apply it state it. */
+export const MIN_STEEL_RULE = 'ρmin 0,0020 bila fy < 420 MPa, 0,0018 bila fy ≥ 420 MPa';
+
 /** Standard bar diameters in mm. */
 export const BARS = [6, 8, 10, 12, 13, 16, 19, 22, 25, 29, 32, 36, 40];
 

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  num, R, need, needPositive, countUp, countDown, ceilTo, floorTo, row, cost, plainOrDash, sinD, cosD, tanD, asinD, acosD, atanD,
+  num, R, need, needPositive, countUp, countDown, ceilTo, floorTo, minSteelRatio, row, cost, plainOrDash, sinD, cosD, tanD, asinD, acosD, atanD,
 } from '../../core/core.js';
 
 test('need stops with its message on any condition that does not hold', () => {
@@ -130,4 +130,11 @@ test('trigonometry in degrees', () => {
   near(acosD(-1), 180);
   near(atanD(-1), -45);
   assert.ok(Number.isNaN(asinD(2)));
+});
+
+test('minSteelRatio takes the stricter of SNI 2847:2019 (0,0020 below fy 420) and ACI 318-19 (0,0018)', () => {
+  // h 120 mm, fy 280 MPa: 0,0020 × 1000 × 120 = 240 mm²/m; at fy 420 and 500: 0,0018 × 1000 × 120 = 216
+  for (const [fy, As] of [[240, 240], [280, 240], [419.9, 240], [420, 216], [500, 216]]) {
+    assert.ok(Math.abs(minSteelRatio(fy) * 1000 * 120 - As) < 1e-9, `fy ${fy}`);
+  }
 });
