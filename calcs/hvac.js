@@ -563,9 +563,8 @@ C({
 // ---------------------------------------------------------------- egress
 
 // Maximum travel distance (m) per use, keyed by the occupant load factor of its option, as
-// [sprinklered, unsprinklered]: NFPA 101 for new occupancies, which is also at or below
-// IBC 2018 Table 1017.2 for each of these uses. A new hospital must be sprinklered, so its
-// unsprinklered figure is the sprinklered one, with a note.
+// [sprinklered, unsprinklered]: NFPA 101 for new occupancies (storage: ordinary hazard). A new
+// hospital must be sprinklered, so its unsprinklered figure is the sprinklered one, with a note.
 const TRAVEL = {
   9.3: [91, 61], // business
   0.65: [76, 61], // assembly
