@@ -1,6 +1,6 @@
 // HVAC and fire protection: cooling load, ventilation, ducts, sprinklers, hydrant pumps,
 // egress, extinguishers, chillers and stair pressurisation. Category `hvac`.
-import { C, num, sel, R, OK, f, ceil, ceilTo, sqrt, pow, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, countUp, ceilTo, sqrt, pow, PI } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 /** A room plan with its two dimensions; `inner` draws the contents inside the floor rectangle. */
@@ -118,7 +118,7 @@ C({
     const Q = (base + ppl + eqb + glass) * v.roof;
     // 5 % undersizing is accepted; beyond the largest class, as many PK as the load needs.
     const cls = AC_CLASSES.find(([, btu]) => btu >= 0.95 * Q);
-    const [pk, cap] = cls || [ceil(Q / 9000), Q];
+    const [pk, cap] = cls || [countUp(Q / 9000), Q];
     return {
       res: [
         R('Beban dasar', base, 'BTU/h', false, 0),
@@ -163,6 +163,10 @@ function fanSize(Q) {
   return 'Kipas sentrifugal / inline';
 }
 
+// ASHRAE 62.1 Table 6.5: a public toilet exhausts at least 25 L/s (90 m³/h) per water closet or
+// urinal (35 L/s where heavy use is expected).
+const WC_EXHAUST = 90;
+
 C({
   id: 'exhaust-fan',
   cat: 'hvac',
@@ -191,13 +195,17 @@ C({
     ),
     num('p', 'Jumlah orang', 'orang', 1, 'Untuk cek kebutuhan udara segar.', { min: 0, step: 1 }),
     num('fa', 'Udara segar per orang', 'm³/jam', 18, 'SNI 03-6572: 18–30 m³/jam/orang (5–8 L/s).', { min: 0 }),
+    num('wc', 'Jumlah kloset/urinoir (toilet umum)', 'buah', 0,
+      'Toilet umum: exhaust minimum 25 L/detik (90 m³/jam) per kloset atau urinoir (ASHRAE 62.1 Tabel 6.5; 35 L/detik bila pemakaian padat). Isi 0 untuk toilet rumah atau ruang lain.',
+      { min: 0, step: 1 }),
   ],
   calc(v) {
     const V = v.L * v.W * v.H;
     const Qach = V * v.ach;
     const Qppl = v.p * v.fa;
-    // Air changes, but never less than the fresh air of the occupants.
-    const Q = Math.max(Qach, Qppl);
+    const Qwc = v.wc * WC_EXHAUST;
+    // Air changes, but never less than the fresh air of the occupants nor the public-toilet rate.
+    const Q = Math.max(Qach, Qppl, Qwc);
     return {
       res: [
         R('Volume ruang', V, 'm³'),
@@ -212,6 +220,9 @@ C({
         `V = ${v.L} × ${v.W} × ${v.H} = ${f(V, 2)} m³`,
         `Q = V × ACH = ${f(V, 2)} × ${v.ach} = ${f(Qach, 0)} m³/jam`,
         `Q min orang = ${v.p} × ${v.fa} = ${Qppl} m³/jam → dipakai ${f(Q, 0)} m³/jam`,
+        ...(Qwc > Math.max(Qach, Qppl)
+          ? [`Q toilet umum = ${v.wc} × 90 m³/jam (25 L/detik per kloset/urinoir, ASHRAE 62.1) = ${f(Qwc, 0)} m³/jam → menentukan`]
+          : []),
         '1 m³/jam = 0,5886 CFM',
       ],
     };
@@ -345,13 +356,13 @@ C({
   _grid(v) {
     const { cov, smax } = this._p(v.haz);
     const s = Math.min(smax, sqrt(cov));
-    return { s, nx: ceil(v.L / s), ny: ceil(v.W / s) };
+    return { s, nx: countUp(v.L / s), ny: countUp(v.W / s) };
   },
   calc(v) {
     const { cov, smax, dens, da, dur, hose } = this._p(v.haz);
     const A = v.L * v.W;
     const { nx, ny } = this._grid(v);
-    const byArea = ceil(A / cov);
+    const byArea = countUp(A / cov);
     const N = Math.max(nx * ny, byArea);
     const Qd = dens * da;
     const qh = dens * cov;
@@ -551,11 +562,26 @@ C({
 
 // ---------------------------------------------------------------- egress
 
+// Maximum travel distance (m) per use, keyed by the occupant load factor of its option, as
+// [sprinklered, unsprinklered]: NFPA 101 for new occupancies (storage: ordinary hazard). A new
+// hospital must be sprinklered, so its unsprinklered figure is the sprinklered one, with a note.
+const TRAVEL = {
+  9.3: [91, 61], // business
+  0.65: [76, 61], // assembly
+  1.4: [76, 61],
+  1.9: [61, 46], // educational (classroom)
+  2.8: [76, 46], // mercantile, both floors
+  5.6: [76, 46],
+  18.6: [61, 53], // residential / hotel
+  22.3: [61, 61], // health care
+  46: [122, 61], // storage, ordinary hazard
+};
+const HOSPITAL = 22.3;
+
 /** Maximum travel distance (m) by use (occupant load factor) and sprinklers. */
 function travelDistance(olf, sprinklered) {
-  if (olf === 18.6) return sprinklered ? 61 : 53; // residential / hotel
-  if (olf >= 46) return sprinklered ? 122 : 91; // storage
-  return sprinklered ? 91 : 61;
+  const [withSpr, without] = TRAVEL[olf] ?? TRAVEL[9.3];
+  return sprinklered ? withSpr : without;
 }
 
 C({
@@ -596,7 +622,7 @@ C({
     num('diag', 'Diagonal terpanjang lantai', 'm', 60, 'Untuk syarat jarak pisah antar eksit (½ atau ⅓ diagonal).', { min: 1 }),
   ],
   calc(v) {
-    const P = ceil(v.A / v.olf);
+    const P = countUp(v.A / v.olf);
     const ne = P <= 500 ? 2 : P <= 1000 ? 3 : 4;
     const wStair = Math.max(7.6 * P, 1120);
     const wDoor = Math.max(5 * P, 915 * ne);
@@ -614,6 +640,7 @@ C({
         R('Jarak tempuh maksimum', travelDistance(v.olf, sprinklered), 'm'),
         R('Jarak pisah eksit minimum', sep, 'm'),
       ],
+      notes: v.olf === HOSPITAL && !sprinklered ? ['Rumah sakit wajib bersprinkler (NFPA 101)'] : [],
       steps: [
         `Penghuni = ${v.A} / ${v.olf} = ${P} orang`,
         `≤ 500 → 2 eksit; 501–1000 → 3; > 1000 → 4 → ${ne}`,
@@ -639,7 +666,7 @@ C({
 // ---------------------------------------------------------------- apar
 
 /** Extinguisher grid from the spacing between units. */
-const aparGrid = (v) => ({ nx: ceil(v.L / v.dist), ny: ceil(v.W / v.dist) });
+const aparGrid = (v) => ({ nx: countUp(v.L / v.dist), ny: countUp(v.W / v.dist) });
 
 C({
   id: 'apar',
@@ -666,7 +693,7 @@ C({
   ],
   calc(v) {
     const A = v.L * v.W;
-    const byA = ceil(A / v.haz);
+    const byA = countUp(A / v.haz);
     const { nx, ny } = aparGrid(v);
     const byD = nx * ny;
     const n = Math.max(byA, byD, 1);

@@ -1,6 +1,6 @@
 // Materials and site: quantities of bricks, mortar, plaster, earthworks, asphalt, formwork,
 // rubble-stone foundations, loose aggregates and lightweight blocks, with their truck loads.
-import { C, num, sel, R, f, ceil, PI, cost } from '../core/core.js';
+import { C, num, sel, R, f, countUp, PI, cost } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max } = Math;
@@ -73,10 +73,10 @@ C({
       res: [
         R('Luas pasangan', A, 'm²'),
         R('Bata per m²', perm2, 'buah/m²', false, 1),
-        R('Jumlah bata', ceil(n * (1 + v.waste / 100)), 'buah', true),
+        R('Jumlah bata', countUp(n * (1 + v.waste / 100)), 'buah', true),
         R('Volume adukan', Vm, 'm³', false, 3),
         R('Semen', semen, 'kg'),
-        R('Semen (sak 50 kg)', ceil(semen / 50), 'sak', true),
+        R('Semen (sak 50 kg)', countUp(semen / 50), 'sak', true),
         R('Pasir', pasir, 'm³', true),
       ],
       notes: ['Pembanding SNI 6897:2008 (½ batu, 1:4) per m²: 70 bata, 11,5 kg semen, 0,043 m³ pasir.'],
@@ -124,7 +124,7 @@ C({
         R('Semen plester', semen, 'kg'),
         R('Pasir', pasir, 'm³', true),
         R('Semen acian (3,25 kg/m²)', ac, 'kg'),
-        R('Total semen', ceil((semen + ac) / 50), 'sak 50 kg', true),
+        R('Total semen', countUp((semen + ac) / 50), 'sak 50 kg', true),
       ],
       steps: [
         `V = ${f(At, 2)} m² × ${v.t / 1000} m × 1,15 (rongga & sisa) = ${f(Vm, 3)} m³`,
@@ -165,7 +165,7 @@ C({
     const A1 = L * W, A2 = Lt * Wt, Am = (L + m * D) * (W + m * D);
     const V = (D / 6) * (A1 + 4 * Am + A2); // prismoidal formula, bank volume
     const Vl = V * (1 + v.swell / 100);
-    const loads = ceil(Vl / v.truck);
+    const loads = countUp(Vl / v.truck);
     return {
       res: [
         R('Ukuran atas', `${f(Lt, 2)} × ${f(Wt, 2)}`, 'm'),
@@ -215,19 +215,21 @@ C({
   calc(v) {
     const Vp = v.A * v.h;
     const Vl = Vp * v.cf;
-    const layers = ceil((v.h * 100) / v.lay);
+    const cm = v.h * 100;
+    const layers = countUp(cm / v.lay);
     return {
       res: [
         R('Volume padat', Vp, 'm³'),
         R('Volume gembur perlu', Vl, 'm³', true),
         R('Jumlah lapis', layers, 'lapis'),
-        R('Rit truk', ceil(Vl / v.truck), 'rit', true),
+        R('Rit truk', countUp(Vl / v.truck), 'rit', true),
         R('Biaya material', cost(v.price, Vl * v.price)),
       ],
       steps: [
         `V padat = ${f(v.A)} × ${f(v.h)} = ${f(Vp, 2)} m³`,
         `V gembur = ${f(Vp, 2)} × ${v.cf} = ${f(Vl, 2)} m³`,
-        `Lapis = ⌈${v.h * 100} / ${v.lay}⌉ = ${layers}`,
+        // the thickness in cm without the last-digit noise of × 100 (1,1 m is 110 cm, not 110.00000000000001)
+        `Lapis = ⌈${+cm.toPrecision(12)} / ${v.lay}⌉ = ${layers}`,
       ],
     };
   },
@@ -271,7 +273,7 @@ C({
         R('Volume padat', V, 'm³'),
         R('Tonase campuran', T, 'ton', true),
         R('Aspal cair pengikat', A * v.coat, 'liter'),
-        R('Rit truk', ceil(T / v.truck), 'rit', true),
+        R('Rit truk', countUp(T / v.truck), 'rit', true),
         R('Kadar aspal ±6%', 0.06 * T, 'ton'),
       ],
       steps: [
@@ -323,7 +325,7 @@ C({
   calc(v) {
     const a = FORM[v.el].area(v);
     const tot = a * v.n;
-    const sheets = ceil((tot * 1.1) / (1.22 * 2.44) / v.reuse); // 10 % cutting waste
+    const sheets = countUp((tot * 1.1) / (1.22 * 2.44) / v.reuse); // 10 % cutting waste
     return {
       res: [
         R('Luas per elemen', a, 'm²'),
@@ -393,7 +395,7 @@ C({
         R('Volume pasangan', V, 'm³', true),
         R('Batu belah (1,2 m³/m³)', 1.2 * V, 'm³', true),
         R('Semen', semen, 'kg'),
-        R('Semen (sak 50 kg)', ceil(semen / 50), 'sak', true),
+        R('Semen (sak 50 kg)', countUp(semen / 50), 'sak', true),
         R('Pasir pasang', V * idx.pasir, 'm³', true),
         R('Aanstamping', v.b * v.ta * v.L, 'm³'),
         R('Pasir urug', (v.b + 0.2) * v.tp * v.L, 'm³'),
@@ -452,7 +454,7 @@ C({
         R('Luas', A, 'm²'),
         R('Volume', V, 'm³', true),
         R('Berat', V * v.rho, 'ton', true),
-        R('Truk', ceil(V / v.truck), 'rit'),
+        R('Truk', countUp(V / v.truck), 'rit'),
         R('Biaya', cost(v.price, V * v.price)),
       ],
       steps: [
@@ -492,7 +494,7 @@ C({
   calc(v) {
     const [l, h] = v.size.split('x').map((x) => Number(x) / 100);
     const per = 1 / (l * h);
-    const n = ceil(v.A * per * (1 + v.waste / 100));
+    const n = countUp(v.A * per * (1 + v.waste / 100));
     const glue = v.A * 3.5 * (v.t / 10); // thin-bed adhesive, 3.5 kg/m² per 10 cm of thickness
     const plaster = v.A * v.sides * 1.6 * v.pl;
     const skim = v.A * v.sides * 1.5;
@@ -502,9 +504,9 @@ C({
         R('Jumlah blok', n, 'buah', true),
         R('Volume blok', (v.A * v.t) / 100, 'm³'),
         R('Mortar perekat', glue, 'kg'),
-        R('Mortar perekat', ceil(glue / 40), 'sak 40 kg', true),
-        R('Plester instan', ceil(plaster / 40), 'sak 40 kg'),
-        R('Acian instan', ceil(skim / 40), 'sak 40 kg'),
+        R('Mortar perekat', countUp(glue / 40), 'sak 40 kg', true),
+        R('Plester instan', countUp(plaster / 40), 'sak 40 kg'),
+        R('Acian instan', countUp(skim / 40), 'sak 40 kg'),
       ],
       notes: ['Angka kebutuhan mortar instan bervariasi antar merek — cek brosur produsen.'],
       steps: [

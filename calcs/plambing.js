@@ -1,7 +1,7 @@
 // Building plumbing and sanitation: daily water demand and tanks, water heaters, clean-water pipe
 // sizes, waste-pipe slopes, roof drains, fixture units to peak flow, pump head and power, grease
 // traps, rainwater harvesting and infiltration wells.
-import { C, num, sel, R, OK, f, sqrt, ceil, clamp, ceilTo, interp, PI, need, row } from '../core/core.js';
+import { C, num, sel, R, OK, f, sqrt, countUp, clamp, ceilTo, interp, PI, need, row } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, exp, cbrt } = Math;
@@ -297,7 +297,7 @@ C({
   calc(v) {
     const Q = (v.C * v.I * v.A) / 3600;
     const Qd = Q * (1 + v.blk / 100);
-    const byFlow = ceil(Qd / v.d);
+    const byFlow = countUp(Qd / v.d);
     const n = max(2, byFlow); // never fewer than two, for redundancy
     return {
       res: [
@@ -414,7 +414,7 @@ C({
     const Ph = 9.81 * Qs * H;
     const Pw = Ph / v.eta;
     const Pm = 1.15 * Pw;
-    const motor = MOTORS.find((m) => m >= Pm) ?? ceil(Pm);
+    const motor = MOTORS.find((m) => m >= Pm) ?? countUp(Pm);
     return {
       res: [
         R('Kecepatan dalam pipa', Vel, 'm/detik', false, 2),
@@ -557,7 +557,7 @@ C({
     const F = 5.5 * v.r;
     const t = v.T * 3600;
     const H = (Qs / (F * Km)) * (1 - exp((-F * Km * t) / (PI * v.r * v.r)));
-    const n = ceil(H / v.Hmax);
+    const n = countUp(H / v.Hmax);
     const Hn = H / n;
     return {
       res: [

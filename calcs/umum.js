@@ -1,6 +1,6 @@
 // General construction: tiles, paint, stairs, roofs, room areas, building cost per m², a unit
 // converter for construction quantities, and accessible ramps.
-import { C, num, sel, R, OK, f, rp, rad, deg, ceil, round, sqrt, PI, cost } from '../core/core.js';
+import { C, num, sel, R, OK, f, rp, rad, deg, countUp, round, sqrt, PI, cost } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, tan, cos, sin, atan } = Math;
@@ -50,13 +50,13 @@ C({
     const A = v.L * v.W;
     const t = (v.a / 100 + v.j / 1000) * (v.b / 100 + v.j / 1000); // one tile with one joint
     const nNet = A / t;
-    const n = ceil(nNet * (1 + v.pat / 100));
-    const d = ceil(n / v.box);
+    const n = countUp(nNet * (1 + v.pat / 100));
+    const d = countUp(n / v.box);
     return {
       res: [
         R('Luas area', A, 'm²'),
         R('Luas efektif per keramik', t, 'm²', false, 4),
-        R('Keramik bersih', ceil(nNet), 'buah'),
+        R('Keramik bersih', countUp(nNet), 'buah'),
         R('Keramik + sisa', n, 'buah', true),
         R('Jumlah dus', d, 'dus', true),
         R('Luas per dus', (v.box * v.a * v.b) / 1e4, 'm²', false, 2),
@@ -105,7 +105,7 @@ C({
     const withCeiling = v.ceil === 1;
     const A = max(v.P * v.H - v.open, 0) + (withCeiling ? v.Ac : 0);
     const Lv = ((A * v.coat) / v.cov) * 1.05; // 5 % reserve
-    const n = ceil(Lv / v.can);
+    const n = countUp(Lv / v.can);
     return {
       res: [
         R('Luas dicat', A, 'm²'),
@@ -157,7 +157,7 @@ C({
     const run = nt * t;
     const angle = deg(atan(r / t));
     const landing = v.land === 1;
-    const horiz = landing ? ceil(nt / 2) * t : run;
+    const horiz = landing ? countUp(nt / 2) * t : run;
     return {
       res: [
         R('Jumlah tanjakan', n, 'buah', true),
@@ -172,7 +172,7 @@ C({
         { label: 'Tanjakan 150–180 mm', ...OK(r >= 150 && r <= 180) },
         { label: 'Pijakan ≥ 280 mm', ...OK(Number.isFinite(t) && t >= 280) },
         { label: 'Sudut 25°–40°', ...OK(angle >= 25 && angle <= 40) },
-        { label: 'Tanjakan per lajur ≤ 16', ...OK((landing ? ceil(n / 2) : n) <= 16) },
+        { label: 'Tanjakan per lajur ≤ 16', ...OK((landing ? countUp(n / 2) : n) <= 16) },
       ],
       steps: [
         `n = round(H / R target) = round(${v.H} / ${v.rt}) = ${n}`,
@@ -234,9 +234,11 @@ C({
     const kaso = Wp / 2 / c;
     const hip = v.type === 'hip';
     const ridge = hip ? max(Lp - Wp, 0) : Lp;
-    const jurai = hip ? sqrt(2 * (Wp / 2) ** 2 + rise ** 2) : 0;
-    const tiles = ceil(area * v.tpm * (1 + v.waste / 100));
-    const ridgeTiles = ceil((ridge + 4 * jurai) * 3); // three per metre over the ridge and four hips
+    // a hip runs from the ridge end to the overhang corner, so it rises over the half-width with overhang
+    const hipRise = (Wp / 2) * tan(rad(v.a));
+    const jurai = hip ? sqrt(2 * (Wp / 2) ** 2 + hipRise ** 2) : 0;
+    const tiles = countUp(area * v.tpm * (1 + v.waste / 100));
+    const ridgeTiles = countUp((ridge + 4 * jurai) * 3); // three per metre over the ridge and four hips
     return {
       res: [
         R('Luas denah atap', Lp * Wp, 'm²'),
@@ -253,6 +255,7 @@ C({
         `Luas miring = luas denah / cos α = ${f(Lp * Wp, 2)} / ${f(c, 4)} = ${f(area, 2)} m²  (berlaku untuk semua bidang dengan kemiringan sama)`,
         `Tinggi = (W/2)·tan α = ${f(rise, 2)} m; kaso = (Wp/2)/cos α = ${f(kaso, 2)} m`,
         `Genteng = ${f(area, 2)} × ${v.tpm} × (1 + ${v.waste}%) = ${tiles}`,
+        ...(hip ? [`Jurai = √(2·(Wp/2)² + ((Wp/2)·tan α)²) = ${f(jurai, 2)} m (sampai sudut overstek)`] : []),
       ],
     };
   },
@@ -512,7 +515,7 @@ C({
     const s = min(v.slope, lim.slope);
     const run = v.rise / (s / 100);
     // ADA limits the rise of one run to 760 mm; the Indonesian rules limit its length
-    const segments = v.std === 'ada' ? ceil(v.rise / 760) : ceil(run / lim.run);
+    const segments = v.std === 'ada' ? countUp(v.rise / 760) : countUp(run / lim.run);
     const landings = max(segments - 1, 0);
     const total = (run + landings * lim.landing) / 1000;
     return {

@@ -136,6 +136,39 @@ test('exhaust-fan: fresh air governs a crowded room, and fan sizes change above 
   }
 });
 
+test('exhaust-fan: a public toilet exhausts 90 m³/jam per water closet or urinal', () => {
+  // ASHRAE 62.1 Table 6.5, public toilets: 25 L/s per water closet or urinal = 25 × 3.6 = 90 m³/h.
+  // The default room (3 × 2 × 2.8 m at 10 ACH) moves 168 m³/h by air changes.
+  const cases = [
+    // [fixtures, exhaust m³/h, as shown, fan size, fixtures govern]
+    [0, 168, '168', '8″ (20 cm)', false],
+    [1, 168, '168', '8″ (20 cm)', false], // 90 < 168: the air changes still govern
+    [2, 180, '180', '8″ (20 cm)', true], // 2 × 90 = 180
+    [4, 360, '360', '10″ (25 cm)', true], // 4 × 90 = 360, twice the 10 ACH figure
+    [12, 1080, '1.080', 'Kipas sentrifugal / inline', true], // 12 × 90 = 1080
+  ];
+  for (const [wc, Q, shown, size, governs] of cases) {
+    const { out, rows, steps } = run('exhaust-fan', { wc });
+    near(out.res[3].value, Q, 1e-12, `${wc} fixtures`);
+    near(out.res[4].value, Q * 0.5886, 1e-12);
+    near(out.res[5].value, Q / 3.6, 1e-12);
+    assert.equal(rows['Ukuran kipas (pendekatan)'], size, `${wc} fixtures`);
+    near(rows['Debit dari ACH'], 168, 1e-12);
+    const line = `Q toilet umum = ${wc} × 90 m³/jam (25 L/detik per kloset/urinoir, ASHRAE 62.1) = ${shown} m³/jam → menentukan`;
+    assert.deepEqual(steps.includes(line), governs, `${wc} fixtures`);
+    assert.equal(steps.length, governs ? 5 : 4);
+    assert.equal(steps[2], `Q min orang = 1 × 18 = 18 m³/jam → dipakai ${shown} m³/jam`);
+  }
+  // a crowd beyond the fixture rate still sets the flow: 20 × 30 = 600 > 2 × 90
+  const crowded = run('exhaust-fan', { p: 20, fa: 30, wc: 2 });
+  assert.equal(crowded.out.res[3].value, 600);
+  assert.equal(crowded.steps.length, 4);
+  // the field is always shown, counts whole fixtures and starts at 0
+  const wcField = byId('exhaust-fan').inputs.at(-1);
+  assert.deepEqual([wcField.id, wcField.label, wcField.def, wcField.min, wcField.step, wcField.show],
+    ['wc', 'Jumlah kloset/urinoir (toilet umum)', 0, 0, 1, undefined]);
+});
+
 test('exhaust-fan offers the duplicated air-change values and draws its fixed scene', () => {
   const ach = byId('exhaust-fan').inputs.find((i) => i.id === 'ach');
   assert.deepEqual(ach.options.map((o) => o[0]), [10, 15, 30, 6, 4, 10, 20, 6]);
@@ -442,9 +475,9 @@ test('egress travel distance and exit separation by use and sprinklers', () => {
     [18.6, 1, 61, 20],
     [18.6, 0, 53, 30],
     [46, 1, 122, 20],
-    [46, 0, 91, 30],
+    [46, 0, 61, 30],
     [9.3, 0, 61, 30],
-    [22.3, 1, 91, 20],
+    [22.3, 1, 61, 20],
     [0.65, 0, 61, 30],
   ];
   for (const [olf, spr, travel, sep] of cases) {
@@ -452,6 +485,52 @@ test('egress travel distance and exit separation by use and sprinklers', () => {
     assert.equal(rows['Jarak tempuh maksimum'], travel, `olf ${olf} spr ${spr}`);
     near(rows['Jarak pisah eksit minimum'], sep);
     assert.equal(steps[4], `Jarak pisah ≥ diagonal/${spr ? 3 : 2} = ${sep},0 m`);
+  }
+});
+
+test('egress travel distance is the NFPA 101 limit for the new occupancy', () => {
+  // NFPA 101 travel distance to an exit, new occupancies, in ft × 0.3048 rounded to the metre:
+  // assembly 12.2.6 250 / 200 ft → 76 / 61; educational 14.2.6 200 / 150 → 61 / 46;
+  // health care 18.2.6 200 → 61 (a new hospital must be sprinklered, 18.3.5.1); mercantile
+  // 36.2.6 250 / 150 → 76 / 46; business 38.2.6 300 / 200 → 91 / 61; ordinary-hazard storage
+  // 42.2.6 400 / 200 → 122 / 61; residential / hotel 175 ft → 53 unsprinklered, 61 sprinklered.
+  const cases = [
+    // [olf, use, sprinklered, unsprinklered]
+    [9.3, 'business', 91, 61],
+    [0.65, 'assembly without fixed seats', 76, 61],
+    [1.4, 'assembly with seats', 76, 61],
+    [1.9, 'classroom', 61, 46],
+    [2.8, 'shop, ground floor', 76, 46],
+    [5.6, 'shop, upper floor', 76, 46],
+    [18.6, 'residential / hotel', 61, 53],
+    [22.3, 'hospital', 61, 61],
+    [46, 'storage', 122, 61],
+  ];
+  const HOSPITAL_NOTE = 'Rumah sakit wajib bersprinkler (NFPA 101)';
+  for (const [olf, use, withSpr, without] of cases) {
+    const spr = run('egress', { olf, spr: 1 });
+    assert.equal(spr.rows['Jarak tempuh maksimum'], withSpr, `${use}, sprinklered`);
+    assert.deepEqual(spr.out.notes, [], `${use}, sprinklered`);
+    const bare = run('egress', { olf, spr: 0 });
+    assert.equal(bare.rows['Jarak tempuh maksimum'], without, `${use}, unsprinklered`);
+    assert.deepEqual(bare.out.notes, olf === 22.3 ? [HOSPITAL_NOTE] : [], `${use}, unsprinklered`);
+  }
+});
+
+test('egress counts whole occupants and exits from an exact quotient', () => {
+  const cases = [
+    // [A, olf, occupants, exits]: 1400 / 2.8 = 500 exactly on paper (a hair above in doubles)
+    [1400, 2.8, 500, 2],
+    [2800, 5.6, 500, 2], // 2800 / 5.6 = 500
+    [1400, 1.4, 1000, 3], // 1400 / 1.4 = 1000
+    [4650, 9.3, 500, 2], // 4650 / 9.3 = 500 (a hair below in doubles)
+    [1401, 2.8, 501, 3], // 1401 / 2.8 = 500.36: a real fraction still needs one more person
+  ];
+  for (const [A, olf, P, ne] of cases) {
+    const { out, steps } = run('egress', { A, olf });
+    assert.equal(out.res[0].value, P, `${A} / ${olf}`);
+    assert.equal(out.res[1].value, ne, `${A} / ${olf}`);
+    assert.equal(steps[0], `Penghuni = ${A} / ${olf} = ${P} orang`);
   }
 });
 
@@ -487,6 +566,24 @@ test('apar at its defaults and when the area governs', () => {
   const small = run('apar', { L: 2, W: 2, nf: 5 });
   assert.equal(small.rows['APAR per lantai'], 1);
   assert.equal(small.rows['Total APAR'], 5);
+});
+
+test('hvac counts: a quotient that is whole on paper counts as that whole number', () => {
+  const cases = [
+    // [id, inputs, row, count] with the hand arithmetic; each quotient lands a hair off in doubles
+    // 17,6 × 25 m × 450 BTU/h/m² = 198.000 BTU/h = 22 × 9.000: 22 PK, not 23
+    ['ac-capacity', { L: 17.6, W: 25, use: 450, p: 0, eq: 0, gl: 0, H: 3, roof: 1 }, 'Rekomendasi AC', '22 PK (198.000 BTU/h)'],
+    // 18,6 × 25 = 465 m² of heavy hazard at 93 m² per unit: 465 / 93 = 5 units, not 6
+    ['apar', { L: 18.6, W: 25, haz: 93 }, 'Menurut luas', 5],
+    ['apar', { L: 18.6, W: 25, haz: 93 }, 'APAR per lantai', 5], // the grid ⌈18,6/15⌉ × ⌈25/15⌉ = 4 is less
+    // a 15,3 × 10,2 m floor at 5,1 m spacing: 15,3 / 5,1 = 3 and 10,2 / 5,1 = 2 → 6 units, not 8
+    ['apar', { L: 15.3, W: 10.2, dist: 5.1 }, 'Menurut jarak', 6],
+  ];
+  for (const [id, over, label, count] of cases) {
+    assert.equal(run(id, over).rows[label], count, `${id} ${JSON.stringify(over)}`);
+  }
+  // sprinkler heads by area: 16,1 × 30 = 483 m² / 21 m² = 23 heads, not 24 (the 4 × 7 grid governs)
+  assert.equal(run('sprinkler-count', { L: 16.1, W: 30 }).steps[1], 'Head = ⌈L/s⌉ × ⌈W/s⌉ = 4 × 7 = 28 (≥ A/cakupan = 23)');
 });
 
 test('apar draws one extinguisher per grid cell, and only the grid size when it is huge', () => {

@@ -232,11 +232,21 @@ test('backfill at the defaults', () => {
   ]);
 });
 
-test('backfill: no price shows a dash; layer counts follow the floating-point division', () => {
+test('backfill: no price shows a dash; layers are whole lifts of the compacted thickness', () => {
   assert.equal(run('backfill', { price: 0 }).rows['Biaya material'], '–');
-  const { rows, steps } = run('backfill', { h: 1.1, lay: 10 });
-  assert.equal(rows['Jumlah lapis'], 12); // 1.1 × 100 is a hair above 110
-  assert.equal(steps[2], 'Lapis = ⌈110.00000000000001 / 10⌉ = 12');
+  const cases = [
+    // [h m, lift cm, layers, as shown]: ⌈h·100 / lift⌉, whole on paper where the lifts fit exactly
+    [1.1, 10, 11, '110'], // 110 / 10 = 11 (1.1 × 100 is a hair above 110 in doubles)
+    [2.2, 20, 11, '220'], // 220 / 20 = 11
+    [0.6, 20, 3, '60'], // 60 / 20 = 3
+    [0.5, 20, 3, '50'], // 50 / 20 = 2.5: a part lift is still a lift
+    [0.25, 10, 3, '25'], // 25 / 10 = 2.5
+  ];
+  for (const [h, lay, layers, shown] of cases) {
+    const { rows, steps } = run('backfill', { h, lay });
+    assert.equal(rows['Jumlah lapis'], layers, `${h} m in ${lay} cm lifts`);
+    assert.equal(steps[2], `Lapis = ⌈${shown} / ${lay}⌉ = ${layers}`);
+  }
 });
 
 // ---------------------------------------------------------------- asphalt
@@ -372,6 +382,35 @@ test('aac-block: block size, thickness and plastered sides', () => {
   assert.deepEqual(v.slice(5), [0, 0]);
   v = run('aac-block', { sides: 1, pl: 12 }).out.res.map((r) => r.value);
   assert.deepEqual(v.slice(5), [24, 2]); // 960 kg and 75 kg in 40 kg bags
+});
+
+test('material counts: a quotient that is whole on paper counts as that whole number', () => {
+  const cases = [
+    // [id, inputs, row, count] with the hand arithmetic; each quotient lands a hair off in doubles
+    // 40 m² of 60 × 20 blocks: 40 / (0,6 × 0,2) × 1,05 = 333,33 × 1,05 = 350 blocks
+    ['aac-block', { A: 40 }, 'Jumlah blok', 350],
+    // 1,6 × 3 − 3 = 1,8 m² of ½ batu: 1,8 × 1,05 / ((0,20 + 0,01) × (0,05 + 0,01)) = 1,89 / 0,0126 = 150
+    ['brick-wall', { L: 1.6, H: 3, open: 3 }, 'Jumlah bata', 150],
+    // a wall taken up by its openings, 1,1 × 3 − 3,3 = 0 m², needs no brick and no cement
+    ['brick-wall', { L: 1.1, H: 3, open: 3.3 }, 'Jumlah bata', 0],
+    ['brick-wall', { L: 1.1, H: 3, open: 3.3 }, 'Semen (sak 50 kg)', 0],
+    // trench 8,4 × 0,8 × 1 m at 1 : 0,3: A 6,72, 12,6 (9,0 × 1,4) and 9,57 (8,7 × 1,1) m²;
+    // V = 1/6 × (6,72 + 4 × 9,57 + 12,6) = 9,6 m³, loose 9,6 × 1,25 = 12 m³ = 2 loads of 6 m³
+    ['excavation', { L: 8.4, m: 0.3 }, 'Jumlah rit truk', 2],
+    // 14 × 0,8 = 11,2 m³ compacted, × 1,25 = 14 m³ loose = 2 loads of 7 m³
+    ['backfill', { A: 14, h: 0.8 }, 'Rit truk', 2],
+    // 200 × 5 m × 5 cm = 50 m³ at 2,2 t/m³ without loss = 110 t = 11 loads of 10 t
+    ['asphalt', { L: 200, W: 5, t: 5, rho: 2.2, waste: 0 }, 'Rit truk', 11],
+    // (0,25 + 0,55)/2 × 0,75 = 0,3 m² × 62,5 m = 18,75 m³ at 1 : 5, × 136 kg = 2550 kg = 51 bags
+    ['stone-foundation', { L: 62.5, a: 0.25, b: 0.55, h: 0.75, r: 5 }, 'Semen (sak 50 kg)', 51],
+    // 6 × 6,4 m × 12,5 cm × 1,25 = 6 m³ = 2 loads of 3 m³
+    ['gravel', { L: 6, W: 6.4, t: 12.5, cf: 1.25, truck: 3 }, 'Truk', 2],
+  ];
+  for (const [id, over, label, count] of cases) {
+    assert.equal(run(id, over).rows[label], count, `${id} ${label} ${JSON.stringify(over)}`);
+  }
+  // a real fraction still rounds up: 41 m² gives 41 / 0,12 × 1,05 = 358,75 → 359 blocks
+  assert.equal(run('aac-block', { A: 41 }).rows['Jumlah blok'], 359);
 });
 
 // ---------------------------------------------------------------- drawings

@@ -386,6 +386,23 @@ test('roof-drain: never fewer than two drains; a large roof draws at most eight'
   assertSvg(big.svg, 320, 190);
 });
 
+test('roof-drain: a design flow that is a whole number of downpipes needs exactly that many', () => {
+  const cases = [
+    // [inputs, drains, step]: Q = C·I·A/3600, Qd = Q·(1 + blk), n = ⌈Qd / capacity⌉
+    // 0,9 × 120 × 140 / 3600 = 4,2 L/s on 2″ pipes of 1,4 L/s: exactly 3, not 4
+    [{ A: 140, I: 120, C: 0.9, d: 1.4, blk: 0 }, 3, '⌈4,20 / 1.4⌉ = 3'],
+    // 0,8 × 180 × 210 / 3600 = 8,4 L/s, × 1,5 = 12,6 L/s on 1,4 L/s: exactly 9, not 10
+    [{ A: 210, I: 180, C: 0.8, d: 1.4, blk: 50 }, 9, '⌈12,60 / 1.4⌉ = 9'],
+    // 0,9 × 120 × 150 / 3600 = 4,5 L/s on 1,4 L/s = 3,21: a part pipe still needs a fourth
+    [{ A: 150, I: 120, C: 0.9, d: 1.4, blk: 0 }, 4, '⌈4,50 / 1.4⌉ = 4'],
+  ];
+  for (const [over, n, step] of cases) {
+    const { rows, steps } = run('roof-drain', over);
+    assert.equal(rows['Jumlah roof drain & pipa tegak'], n, JSON.stringify(over));
+    assert.equal(steps[2], `n = ⌈Qd / kapasitas⌉ = ${step} (min 2 untuk redundansi)`);
+  }
+});
+
 // ---------------------------------------------------------------- fixture-units
 
 test('fixture-units at its defaults: 48 FU, 28.5 gpm, a 1½″ main', () => {

@@ -155,6 +155,22 @@ test('tile: the pattern sets the waste, the sizes the tile area, a zero price no
   assert.equal(r.steps[1], 'Luas per keramik termasuk nat = (0.6 + 0.002) × (0.3 + 0.002) = 0,1818 m²');
 });
 
+test('tile and paint count whole tiles, boxes and cans when the quotient is whole on paper', () => {
+  const cases = [
+    // [id, inputs, row, count]; each quotient lands a hair above the whole number in doubles
+    // 3 × 3,6 = 10,8 m² of 30 × 40 tiles without joint: 10,8 / 0,12 = 90 tiles net
+    ['tile', { L: 3, W: 3.6, a: 30, b: 40, j: 0 }, 'Keramik bersih', 90],
+    // 1 × 3,2 m: 3,2 / 0,12 × 1,05 = 26,67 × 1,05 = 28 tiles, in boxes of 4: 7 boxes
+    ['tile', { L: 1, W: 3.2, a: 30, b: 40, j: 0, box: 4 }, 'Keramik + sisa', 28],
+    ['tile', { L: 1, W: 3.2, a: 30, b: 40, j: 0, box: 4 }, 'Jumlah dus', 7],
+    // 34 × 3 − 2 = 100 m², two coats at 12 m²/L plus 5 %: 100 × 2 / 12 × 1,05 = 17,5 L = 7 cans of 2,5 L
+    ['paint', { P: 34, H: 3, open: 2, coat: 2, cov: 12, can: 2.5 }, 'Jumlah kemasan', 7],
+  ];
+  for (const [id, over, label, count] of cases) {
+    assert.equal(run(id, over).rows[label], count, `${id} ${label} ${JSON.stringify(over)}`);
+  }
+});
+
 test('tile drawing: plan with a tile grid only when a drawn tile exceeds 3 px', () => {
   const { svg } = run('tile');
   // sc = min(230/4, 150/3) = 50: 200 × 150 px plan at x = 60, tiles of 20 px
@@ -331,17 +347,46 @@ test('roof at the defaults: gable, 30°', () => {
 });
 
 test('roof: a hip roof shortens the ridge and adds four hips', () => {
-  const { rows } = run('roof', { type: 'hip' });
-  const rise = 4 * Math.tan(Math.PI / 6);
-  const hip = Math.sqrt(2 * 4.8 ** 2 + rise ** 2);
-  rowsNear(rows, { 'Panjang bubungan': 2, 'Panjang jurai (per buah)': hip, 'Nok/bubung (±3 buah/m)': 93, 'Jumlah genteng': 1891 });
-  near(hip, 7.17, 1e-3);
+  const { rows, steps } = run('roof', { type: 'hip' });
+  // the hip reaches the overhang corner: plan run √2 × 4,8 m, rise 4,8 × tan 30° = 2,771 m
+  const hip = Math.sqrt(2 * 4.8 ** 2 + (4.8 * Math.tan(Math.PI / 6)) ** 2);
+  rowsNear(rows, {
+    'Tinggi bubungan': 4 * Math.tan(Math.PI / 6), 'Panjang bubungan': 2, 'Panjang jurai (per buah)': hip,
+    'Nok/bubung (±3 buah/m)': 94, 'Jumlah genteng': 1891,
+  });
+  near(hip, 7.332, 1e-4);
+  assert.equal(steps[4], 'Jurai = √(2·(Wp/2)² + ((Wp/2)·tan α)²) = 7,33 m (sampai sudut overstek)');
   // a square plan meets in a point
   assert.equal(run('roof', { type: 'hip', L: 8 }).rows['Panjang bubungan'], 0);
   // slope and waste change the tile count: 15°, 3 %
   const r = run('roof', { a: 15, waste: 3, tpm: 2.5 });
   assert.equal(r.rows['Jumlah genteng'], Math.ceil(111.36 / Math.cos(15 * Math.PI / 180) * 2.5 * 1.03));
   assert.equal(r.steps[3], `Genteng = 115,29 × 2.5 × (1 + 3%) = ${r.rows['Jumlah genteng']}`);
+});
+
+test('roof: the hip rafter rises to the overhang corner', () => {
+  // A hip runs on plan from the ridge end to the roof corner, (Wp/2)·√2, and rises (Wp/2)·tan α
+  // over it, since the eaves at the corner sit that far below the ridge:
+  // hip = (Wp/2)·√(2 + tan² α); ridge tiles = ⌈(ridge + 4·hip)·3⌉ with ridge = Lp − Wp.
+  const cases = [
+    // [inputs, hip m, ridge tiles]
+    // L 12, W 9, 35°, overhang 0,6: Wp/2 = 5,1; 5,1·√(2 + 0,70021²) = 5,1 × 1,57807 = 8,048;
+    // ridge 13,2 − 10,2 = 3; (3 + 32,193)·3 = 105,6 → 106
+    [{ L: 12, W: 9, a: 35, o: 0.6 }, 8.048, 106],
+    // defaults: Wp/2 = 4,8; 4,8·√(2 + 1/3) = 7,332; (2 + 29,328)·3 = 93,98 → 94
+    [{}, 7.332, 94],
+    // without overhang the wall plate is the corner: 4·√(2 + 1/3) = 6,110; (2 + 24,440)·3 = 79,3 → 80
+    [{ o: 0 }, 6.110, 80],
+    // 45° on a square 8 m plan with 1 m overhang: Wp/2 = 5; 5·√3 = 8,660; ridge 0; 103,9 → 104
+    [{ L: 8, W: 8, a: 45, o: 1 }, 8.660, 104],
+  ];
+  for (const [over, hip, ridgeTiles] of cases) {
+    const { rows } = run('roof', { type: 'hip', ...over });
+    near(rows['Panjang jurai (per buah)'], hip, 1e-4, JSON.stringify(over));
+    assert.equal(rows['Nok/bubung (±3 buah/m)'], ridgeTiles, JSON.stringify(over));
+  }
+  // a gable roof has no hips and no hip step
+  assert.equal(run('roof', { L: 12, W: 9, a: 35, o: 0.6 }).steps.length, 4);
 });
 
 test('roof drawing: gable end with the slope arc', () => {
