@@ -1,15 +1,17 @@
-// Entry: routes, rendering, favourites, recent list, preferences and the page's event handlers.
+// The composition root: routes, rendering, favourites, recent list, preferences, the studies
+// plugged into the calculator page, and the document's event handlers, each handed to its view.
 // It loads after every catalogue file, so the registry is complete when it starts.
 import { CALCS } from '../core/core.js';
-import { store, stored, isIdList, isTheme, isBool } from './store.js';
-import { state, RECENT_MAX, calcById, catById } from './state.js';
-import { searchCalcs } from './search.js';
-import { navHTML, homeHTML, listPage } from './views.js';
-import { perFrame } from './per-frame.js';
-import { morph } from './morph.js';
-import { renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc-page.js';
-import { renderReport, studyClick, studyInput, studyKey } from './studies.js';
-import { followStorage } from './storage-sync.js';
+import { store, stored, isIdList, isTheme, isBool } from './state/store.js';
+import { KEYS } from './state/keys.js';
+import { state, RECENT_MAX, calcById, catById } from './state/state.js';
+import { followStorage } from './state/storage-sync.js';
+import { searchCalcs } from './views/search.js';
+import { navHTML, homeHTML, listPage } from './views/lists.js';
+import { perFrame } from './lib/per-frame.js';
+import { morph } from './lib/morph.js';
+import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
+import { pageExtension, renderReport, studyClick, studyInput, studyKey } from './studies/index.js';
 
 const $ = (id) => document.getElementById(id);
 const main = $('main');
@@ -85,14 +87,14 @@ function go(key) {
 
 // The lists are changed on what is stored now, not on this page's copy: another window may have
 // changed them since (the copy in memory serves when storage cannot be read).
-const storedFavs = (def = []) => stored('favs', def, isIdList);
-const storedRecent = (def = []) => stored('recent', def, isIdList);
+const storedFavs = (def = []) => stored(KEYS.favs, def, isIdList);
+const storedRecent = (def = []) => stored(KEYS.recent, def, isIdList);
 
 function open(id) {
   search.flush();
   state.route = { view: 'calc', id };
   state.recent = [id, ...storedRecent(state.recent).filter((r) => r !== id)].slice(0, RECENT_MAX);
-  store.set('recent', state.recent);
+  store.set(KEYS.recent, state.recent);
   render();
 }
 
@@ -106,7 +108,7 @@ function toggleFav(id) {
   search.flush();
   const favs = storedFavs(state.favs);
   state.favs = favs.includes(id) ? favs.filter((x) => x !== id) : [...favs, id];
-  store.set('favs', state.favs);
+  store.set(KEYS.favs, state.favs);
   if (state.route.view !== 'calc') return render();
   // On a calculator page only the button and the counts change, so inputs and scroll stay.
   showFav(id);
@@ -150,12 +152,12 @@ const shownHelp = () => !document.body.classList.contains('nohelp');
 
 function applyTheme(t) {
   showTheme(t);
-  store.set('theme', t);
+  store.set(KEYS.theme, t);
 }
 
 function applyHelp(on) {
   showHelp(on);
-  store.set('help', on);
+  store.set(KEYS.help, on);
 }
 
 // Set while the open calculator is built again from what another window stored: taking away a
@@ -175,8 +177,8 @@ function followInputs(def) {
 const FOLLOW = {
   favs: () => { state.favs = storedFavs(); refresh(); },
   recent: () => { state.recent = storedRecent(); if (state.route.view === 'home') refresh(); },
-  theme: () => showTheme(stored('theme', shownTheme(), isTheme)),
-  help: () => showHelp(stored('help', shownHelp(), isBool)),
+  theme: () => showTheme(stored(KEYS.theme, shownTheme(), isTheme)),
+  help: () => showHelp(stored(KEYS.help, shownHelp(), isBool)),
   inputs: (id) => { const def = openDef(); if (def && (id === undefined || id === def.id)) followInputs(def); },
 };
 
@@ -237,11 +239,12 @@ function onKey(e) {
 // ---------------------------------------------------------------- start
 
 function start() {
+  extendPage(pageExtension);
   state.favs = storedFavs();
   state.recent = storedRecent();
   const prefersDark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
-  applyTheme(stored('theme', prefersDark ? 'dark' : 'light', isTheme));
-  applyHelp(stored('help', true, isBool));
+  applyTheme(stored(KEYS.theme, prefersDark ? 'dark' : 'light', isTheme));
+  applyHelp(stored(KEYS.help, true, isBool));
   document.addEventListener('click', onClick);
   document.addEventListener('input', onInput);
   document.addEventListener('change', onInput);

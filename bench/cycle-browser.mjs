@@ -14,7 +14,7 @@ import { startSuite, openApp, openCalc } from '../test/browser/app.js';
 import { registry, randomSets } from './cycle-node.mjs';
 import { guarded, stopOnSignals } from './cleanup.mjs';
 import { syntheticKeys, KEYS_PER_CALC as SYNTHETIC_KEYS } from './cycle-synthetic.mjs';
-import { MIN_GAP_MS } from '../app/per-frame.js';
+import { MIN_GAP_MS } from '../app/lib/per-frame.js';
 
 const KEYS_PER_CALC = 30;
 // Keys typed first and not counted, so that the interface's own code is compiled as it is after

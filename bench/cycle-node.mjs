@@ -9,6 +9,7 @@
 // and without a collection of garbage that earlier sets left behind.
 import { performance } from 'node:perf_hooks';
 import { CALCS } from '../core/core.js';
+import { evaluate, shownOutcome } from '../app/calc/calc-model.js';
 import { catalogueFiles } from '../test/fuzz/harness.js';
 import { loadCatalogues } from '../test/fuzz/load.js';
 import { valueSets } from '../test/fuzz/values.js';
@@ -18,7 +19,6 @@ export const SEED = 20240601;
 const SETS = 200;
 const WARM_UP = 2;
 const RUNS = 3;
-const list = (x) => (Array.isArray(x) ? x : []);
 
 /**
  * What the page does with one value set, short of the page itself: show rules, calc (a failure
@@ -33,13 +33,7 @@ function cycle(def, v) {
       // the page shows the field
     }
   }
-  let out;
-  try {
-    const raw = def.calc(v) || {};
-    out = { res: list(raw.res), checks: list(raw.checks), notes: list(raw.notes), steps: list(raw.steps) };
-  } catch (e) {
-    out = { res: [], checks: [], notes: [`Terjadi kesalahan hitung: ${e?.message}`], steps: [] };
-  }
+  const out = shownOutcome(evaluate(def, v));
   try {
     const svg = def.svg(v, out);
     return typeof svg === 'string' ? svg.charCodeAt(svg.length >> 1) : 0;

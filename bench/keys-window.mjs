@@ -25,7 +25,7 @@ import { launch } from '../test/window/harness.js';
 import { registry, randomSets } from './cycle-node.mjs';
 import { syntheticKeys, openInPage, KEYS_PER_CALC } from './cycle-synthetic.mjs';
 import { guarded, stopOnSignals } from './cleanup.mjs';
-import { MIN_GAP_MS } from '../app/per-frame.js';
+import { MIN_GAP_MS } from '../app/lib/per-frame.js';
 
 const SINGLES = 10;
 const BURSTS = 3;

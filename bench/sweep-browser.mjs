@@ -13,8 +13,8 @@ const RUNS = 3; // per calculator and kind; the fastest counts (the machine is s
 /** In the page: per calculator { id, sweep, sweepShown, grid, gridShown } in ms (null: not possible). */
 async function measure() {
   const { CALCS } = await import('./core/core.js');
-  const { sweepSettings, study } = await import('./app/sweep-panel.js');
-  const { sweep, grid, numericInputs } = await import('./app/sweep.js');
+  const { sweepSettings, study } = await import('./app/studies/sweep-panel.js');
+  const { sweep, grid, numericInputs } = await import('./app/studies/sweep.js');
   const box = document.createElement('div');
   document.getElementById('main').append(box);
   const fastest = (fn) => {
@@ -79,7 +79,7 @@ export async function measureSweeps(onProgress = () => {}) {
 }
 
 if (import.meta.main ?? process.argv[1] === new URL(import.meta.url).pathname) {
-  const { median, worst, largest, ms } = await import('./stats.mjs');
+  const { median, largest, ms } = await import('./stats.mjs');
   stopOnSignals();
   const rows = await measureSweeps((n, all) => process.stderr.write(`\rrun ${n}/${all}`));
   process.stderr.write('\n');

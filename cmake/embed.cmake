@@ -1,21 +1,31 @@
 # brevanta_embed(<out_var> <root> <function>): globs the interface files under <root> and
-# generates a source defining brevanta::<function>() over them. The file list goes through a
+# generates a source defining brevanta::<function>() over them: the files directly inside web/
+# (served at the root), core/, svg/ and calcs/, and every file under app/ with its subfolders
+# (served as /app/<folder>/<file>). The file list goes through a
 # manifest that only changes when the list does, so removing a file also regenerates the table.
 function(brevanta_embed out_var root function)
   set(manifest "")
   set(sources "")
   foreach(dir IN ITEMS web core svg app calcs)
-    file(GLOB found CONFIGURE_DEPENDS "${root}/${dir}/*.html" "${root}/${dir}/*.css" "${root}/${dir}/*.js")
+    set(glob GLOB)
+    if(dir STREQUAL "app")
+      set(glob GLOB_RECURSE)
+    endif()
+    file(${glob} found CONFIGURE_DEPENDS "${root}/${dir}/*.html" "${root}/${dir}/*.css" "${root}/${dir}/*.js")
     list(SORT found)
     foreach(file IN LISTS found)
       get_filename_component(name "${file}" NAME)
       if(name MATCHES "^\\.")
         continue()  # editor lock and swap files
       endif()
+      file(RELATIVE_PATH inside "${root}/${dir}" "${file}")
+      if(inside MATCHES "(^|/)\\.")
+        continue()  # hidden folders
+      endif()
       if(dir STREQUAL "web")
         set(served "/${name}")
       else()
-        set(served "/${dir}/${name}")
+        set(served "/${dir}/${inside}")
       endif()
       string(APPEND manifest "${served}\t${file}\n")
       list(APPEND sources "${file}")

@@ -1,6 +1,8 @@
 // The calculator core: categories, the registry and the builders every catalogue writes its
-// definitions with, the Indonesian number display, and the shared engineering helpers.
-// Catalogue files import from here only; the interface reads the registry once they have loaded.
+// definitions with, the Indonesian number display and its decimals, the math helpers, the input
+// guards and whole counts, the outcome and money helpers, and the reinforcing-bar data. It imports
+// nothing; catalogues draw with svg/svg.js beside it, and the interface reads the registry once
+// every catalogue has loaded.
 
 // ---------------------------------------------------------------- categories and registry
 
@@ -67,9 +69,8 @@ function formatter(dec) {
   return nf;
 }
 
-/** Decimals chosen by magnitude when a row or step gives none. */
-function autoDecimals(x) {
-  if (Number.isInteger(x)) return 0;
+/** The decimals ladder: fewer decimals the larger the magnitude, whole or not. */
+export function magnitudeDecimals(x) {
   const a = Math.abs(x);
   if (a >= 1000) return 0;
   if (a >= 100) return 1;
@@ -77,6 +78,9 @@ function autoDecimals(x) {
   if (a >= 0.01) return 3;
   return 4;
 }
+
+/** Decimals chosen by magnitude when a row or step gives none; a whole number shows none. */
+export const autoDecimals = (x) => (Number.isInteger(x) ? 0 : magnitudeDecimals(x));
 
 /**
  * Indonesian display of a number: "." groups thousands, "," before the decimals, halves away from

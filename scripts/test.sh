@@ -12,6 +12,9 @@ bash scripts/build.sh
 echo "== core, illustration kit and calculators"
 node --test test/core test/app test/svg test/calcs test/fuzz test/studies
 
+echo "== lint (undefined names, unused variables, import circles)"
+npm run --silent lint
+
 echo "== shell"
 ctest --test-dir build --output-on-failure
 

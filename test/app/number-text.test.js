@@ -1,7 +1,7 @@
 // Reading a numeric field's text: one whole number, the way an Indonesian user means it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readNumber, numberText } from '../../app/number-text.js';
+import { readNumber, numberText } from '../../app/lib/number-text.js';
 
 const readsAs = (cases) => {
   for (const [typed, want] of cases) assert.deepEqual(readNumber(typed), { value: want }, JSON.stringify(typed));

@@ -3,7 +3,7 @@
 // Runs on a fake clock, frame queue and visibility, so every case is exact.
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { perFrame, MIN_GAP_MS } from '../../app/per-frame.js';
+import { perFrame, MIN_GAP_MS } from '../../app/lib/per-frame.js';
 
 let now;
 let timers;

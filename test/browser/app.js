@@ -201,6 +201,36 @@ export async function onCalc(suite, id, opts) {
   return app;
 }
 
+/**
+ * A screenshot for a look by eye, taken once the page shows what the picture is for: the root in
+ * theme `theme`, the page's background and text in that theme (a light background under dark text
+ * or the other way round), and every element of `shows` visible and inside the window.
+ */
+export async function screenshotShowing(page, name, { theme, shows = [], fullPage = false }) {
+  const seen = await page.evaluate((sels) => {
+    const luminance = (colour) => {
+      const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => Number(c) / 255);
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const body = getComputedStyle(document.body);
+    const inWindow = (el) => {
+      const r = el.getBoundingClientRect();
+      return r.width > 0 && r.height > 0 && r.bottom > 0 && r.top < innerHeight && r.right > 0 && r.left < innerWidth;
+    };
+    return {
+      theme: document.documentElement.dataset.theme,
+      background: luminance(body.backgroundColor),
+      text: luminance(body.color),
+      hidden: sels.filter((s) => { const el = document.querySelector(s); return !el || !el.checkVisibility() || !inWindow(el); }),
+    };
+  }, shows);
+  assert.equal(seen.theme, theme, `${name}: the theme`);
+  const [light, dark] = theme === 'dark' ? [seen.text, seen.background] : [seen.background, seen.text];
+  assert.ok(light > 0.5 && dark < 0.2, `${name}: ${theme} background and text (luminance ${seen.background} and ${seen.text})`);
+  assert.deepEqual(seen.hidden, [], `${name}: what the picture shows is in the window`);
+  await page.screenshot({ path: artifactPath(name), fullPage });
+}
+
 export function artifactPath(name) {
   mkdirSync(ARTIFACTS, { recursive: true });
   return ARTIFACTS + name;

@@ -18,7 +18,7 @@ test('the server hands out this tree\'s page under its policy', async () => {
   const served = Buffer.from(await res.arrayBuffer());
   assert.ok(served.equals(readFileSync(new URL('../../web/index.html', import.meta.url))),
     'served index.html differs from web/index.html: rebuild with bash scripts/build.sh');
-  for (const path of ['style.css', 'app/main.js', 'app/calc-page.js']) {
+  for (const path of ['style.css', 'app/main.js', 'app/calc/calc-page.js']) {
     const body = Buffer.from(await (await fetch(suite.base + path)).arrayBuffer());
     const file = path === 'style.css' ? '../../web/style.css' : '../../' + path;
     assert.ok(body.equals(readFileSync(new URL(file, import.meta.url))), `served ${path} is stale: rebuild`);

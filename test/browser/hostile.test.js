@@ -63,12 +63,6 @@ const allStored = (page) => page.evaluate(() => {
   return out;
 });
 
-// Keeps the real getItem reachable once a test has replaced it.
-const KEEP_RAW_GET = () => {
-  const get = Storage.prototype.getItem;
-  window.__rawGet = (k) => get.call(localStorage, k);
-};
-
 test('hostile text typed into the search box is shown as typed and runs nothing', async () => {
   const app = await openApp(suite);
   const { page } = app;

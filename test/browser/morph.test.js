@@ -35,7 +35,7 @@ const CASES = [
 test('a part changed in place ends as the same markup written afresh', async () => {
   const app = await openApp(suite);
   const results = await app.page.evaluate(async (cases) => {
-    const { morph } = await import('./app/morph.js');
+    const { morph } = await import('./app/lib/morph.js');
     return cases.map(([what, from, to]) => {
       const kept = document.createElement('div');
       const fresh = document.createElement('div');
@@ -60,7 +60,7 @@ test('a part changed in place ends as the same markup written afresh', async () 
 test('nodes whose values alone change are kept, so only they are repainted', async () => {
   const app = await openApp(suite);
   const kept = await app.page.evaluate(async () => {
-    const { morph } = await import('./app/morph.js');
+    const { morph } = await import('./app/lib/morph.js');
     const el = document.createElement('div');
     document.body.append(el);
     el.innerHTML = '<svg viewBox="0 0 10 10"><rect width="3" height="2"/><text x="1">3 m</text></svg><div class="ri"><b>1</b></div>';

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync, rmSync } from 'node:fs';
-import { startSuite, openApp, openCalc, storedRaw, texts, artifactPath, ARTIFACTS } from './app.js';
+import { startSuite, openApp, openCalc, storedRaw, texts, artifactPath, ARTIFACTS, screenshotShowing } from './app.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
@@ -68,7 +68,7 @@ test('a report of three cases from two calculators prints every case with title 
   const rep = JSON.parse(await storedRaw(page, 'report'));
   assert.equal(rep.project, 'Gedung Kantor <Dua> Lantai');
   assert.equal(rep.ids.length, 3);
-  await page.screenshot({ path: artifactPath('studies-report-dark.png'), fullPage: true });
+  await screenshotShowing(page, 'studies-report-dark.png', { theme: 'dark', shows: ['.rp-edit h1', '.rp-order'], fullPage: true });
 
   // The print button prints on light paper and gives the screen its theme back afterwards.
   await page.evaluate(() => {

@@ -3,7 +3,8 @@
 // copy and paste), with corrupt and hostile stored or pasted data.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startSuite, openApp, openCalc, onCalc, storedRaw, texts, artifactPath, ready } from './app.js';
+import { startSuite, openApp, openCalc, onCalc, storedRaw, texts, ready, screenshotShowing } from './app.js';
+import { SHOWN } from '../support/shown.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
@@ -188,9 +189,9 @@ test('cases: save, open, rename, delete with undo, compare side by side', async 
   assert.deepEqual(await row('Geser pons (dua arah)'), ['diff', '✔ AMAN / OK', '✘ TIDAK MEMENUHI']);
   assert.deepEqual(await page.$$eval('.cs-cmp tbody tr:has(th:text-is("Geser pons (dua arah)")) td', (tds) => tds.map((t) => t.className)), ['ok', 'no']);
   await page.$eval('#csPanel', (e) => e.scrollIntoView());
-  await page.screenshot({ path: artifactPath('studies-cases-light.png') });
+  await screenshotShowing(page, 'studies-cases-light.png', { theme: 'light', shows: ['#csPanel .stitle', '.cs-cmp'] });
   await page.click('#themeBtn');
-  await page.screenshot({ path: artifactPath('studies-cases-dark.png') });
+  await screenshotShowing(page, 'studies-cases-dark.png', { theme: 'dark', shows: ['#csPanel .stitle', '.cs-cmp'] });
   await app.close();
 });
 
@@ -263,7 +264,7 @@ test('cases copy as text and paste into another installation; bad pastes are ref
   await other.close();
 });
 
-test('screenshots of the sweep panel in both themes', async () => {
+test('the open sweep panel shows its chart and table in both themes (screenshots of both)', async () => {
   for (const scheme of ['light', 'dark']) {
     const app = await openApp(suite, { colorScheme: scheme });
     const { page } = app;
@@ -274,7 +275,7 @@ test('screenshots of the sweep panel in both themes', async () => {
     await setSweep(page, 'to', '12');
     await setSweep(page, 'row', 'Rasio Mu/φMn');
     await page.$eval('#swPanel', (e) => e.scrollIntoView());
-    await page.screenshot({ path: artifactPath(`studies-sweep-${scheme}.png`) });
+    await screenshotShowing(page, `studies-sweep-${scheme}.png`, { theme: scheme, shows: ['#swPanel .stitle', '.sw-chart svg'] });
     await app.close();
   }
 });
@@ -291,7 +292,8 @@ test('typing stays as before while the panel is closed: no study runs', async ()
     def.calc = function counted(v) { window.__calls++; return calc.call(this, v); };
   });
   await page.type('#in_L', '5');
-  await page.waitForTimeout(100);
+  // The frames in which a study would run once the cycle has asked for one.
+  await page.evaluate(SHOWN);
   assert.equal(await page.evaluate(() => window.__calls), 1, 'one calculation for one key');
   await app.close();
 });

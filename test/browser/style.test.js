@@ -1,8 +1,9 @@
 // Style and themes: drawings recolour with the theme, error borders, hidden explanations,
-// narrow windows, print media; screenshots of both themes for a look by eye.
+// narrow windows, print media; screenshots of both themes for a look by eye, each taken once the
+// page shows what it is for.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startSuite, openApp, openCalc, onCalc, registry, artifactPath } from './app.js';
+import { startSuite, openApp, openCalc, onCalc, registry, screenshotShowing } from './app.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
@@ -113,17 +114,17 @@ test('print leaves out the sidebar, actions and closing paragraph and lays the p
   await app.close();
 });
 
-test('screenshots of the home page and a calculator in both themes', async () => {
+test('the home page and a calculator take the colour scheme\'s theme, top and scrolled (screenshots of both)', async () => {
   for (const colorScheme of ['light', 'dark']) {
     const app = await openApp(suite, { colorScheme });
     const { page } = app;
-    await page.screenshot({ path: artifactPath(`home-${colorScheme}.png`) });
+    await screenshotShowing(page, `home-${colorScheme}.png`, { theme: colorScheme, shows: ['#side', '.hero', '.cats'] });
     const [first] = await registry(page);
     await openCalc(page, first.id);
-    await page.screenshot({ path: artifactPath(`calc-${colorScheme}.png`) });
+    await screenshotShowing(page, `calc-${colorScheme}.png`, { theme: colorScheme, shows: ['.chead h1', '.inputs', '#ill svg'] });
     // The content area scrolls by itself: a second shot shows the results and steps.
     await page.$eval('#main', (m) => { m.scrollTop = m.scrollHeight; });
-    await page.screenshot({ path: artifactPath(`calc-${colorScheme}-lower.png`) });
+    await screenshotShowing(page, `calc-${colorScheme}-lower.png`, { theme: colorScheme, shows: ['#steps', '.disc'] });
     await app.close();
   }
 });

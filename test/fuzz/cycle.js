@@ -5,6 +5,7 @@
 import { performance } from 'node:perf_hooks';
 import { XMLValidator } from 'fast-xml-parser';
 import { SV } from '../../svg/svg.js';
+import { FNV32_OFFSET, fnv32Step } from '../support/fnv.js';
 
 const errorOutcome = (e) => ({
   res: [], checks: [], notes: ['Terjadi kesalahan hitung: ' + (e instanceof Error ? e.message : String(e))], steps: [],
@@ -59,10 +60,10 @@ export function drawingFault(svg) {
  * y2) and are kept, so a name written twice still tells.
  */
 export function markupShape(svg) {
-  let h1 = 0x811c9dc5;
+  let h1 = FNV32_OFFSET;
   let h2 = 0x9747b28c;
   const mix = (c) => {
-    h1 = Math.imul(h1 ^ c, 0x01000193);
+    h1 = fnv32Step(h1, c);
     h2 = Math.imul(h2 ^ c, 0x5bd1e995);
     h2 ^= h2 >>> 15;
   };

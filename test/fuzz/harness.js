@@ -10,10 +10,7 @@ import { SLOT, SLOTS, takeCounts } from './slots.js';
 import { valueSets, setText } from './values.js';
 import { loadCatalogues } from './load.js';
 import { CALCS } from '../../core/core.js';
-
-/** The catalogue files in the order the page loads them. */
-export const CATALOGUES = ['beton', 'baja', 'geo', 'umum', 'material', 'struktur', 'listrik', 'plambing', 'hvac',
-  'jalan', 'air', 'lanjutan1', 'lanjutan2', 'langka1', 'langka2', 'arsitek', 'arsitek2'];
+import { CATALOGUES } from '../support/catalogues.js';
 
 /** The module addresses of the catalogue files that exist now; one still being written is skipped. */
 export function catalogueFiles() {

@@ -3,6 +3,7 @@
 // every choice is one of its options as the page reads it back, and every field carries a value
 // whether or not its `show` rule hides it. The same definition and seed always give the same
 // list, so a set is reproduced from its calculator id and index alone.
+import { fnv32 } from '../support/fnv.js';
 
 /** mulberry32: a small, fast, seedable generator of floats in [0, 1). */
 export function mulberry32(seed) {
@@ -17,11 +18,7 @@ export function mulberry32(seed) {
 }
 
 /** FNV-1a of a text, so every calculator gets its own stream from one run seed. */
-export function hash(text) {
-  let h = 0x811c9dc5;
-  for (let i = 0; i < text.length; i++) h = Math.imul(h ^ text.charCodeAt(i), 0x01000193);
-  return h >>> 0;
-}
+export const hash = fnv32;
 
 /** Values that break careless arithmetic, whatever the field means. */
 const HOSTILE = [0, -0, -1, 1, 0.5, -0.5, 1e308, -1e308, 1e-308, -1e-308, Number.MIN_VALUE,

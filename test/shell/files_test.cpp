@@ -29,17 +29,25 @@ std::string read_file(const fs::path& path) {
 }
 
 // What the table must hold, worked out from the folders on disk: the .html, .css and .js
-// files directly inside web/ (served at the root), core/, svg/, app/ and calcs/.
+// files directly inside web/ (served at the root), core/, svg/ and calcs/, and every one under
+// app/ and its subfolders (served as /app/<folder>/<file>).
 std::map<std::string, fs::path> expected_files(const fs::path& root) {
     std::map<std::string, fs::path> files;
+    const auto take = [&](const std::string& dir, const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || name.starts_with('.')) return;
+        if (ext != ".html" && ext != ".css" && ext != ".js") return;
+        const std::string inside = entry.path().lexically_relative(root / dir).generic_string();
+        if (inside.starts_with('.') || inside.find("/.") != std::string::npos) return;
+        files[dir == "web" ? "/" + name : "/" + dir + "/" + inside] = entry.path();
+    };
     for (std::string dir : {"web", "core", "svg", "app", "calcs"}) {
         if (!fs::is_directory(root / dir)) continue;
-        for (const auto& entry : fs::directory_iterator(root / dir)) {
-            const std::string name = entry.path().filename().string();
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || name.starts_with('.')) continue;
-            if (ext != ".html" && ext != ".css" && ext != ".js") continue;
-            files[dir == "web" ? "/" + name : "/" + dir + "/" + name] = entry.path();
+        if (dir == "app") {
+            for (const auto& entry : fs::recursive_directory_iterator(root / dir)) take(dir, entry);
+        } else {
+            for (const auto& entry : fs::directory_iterator(root / dir)) take(dir, entry);
         }
     }
     return files;

@@ -5,12 +5,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { CALCS, C, num, R, OK } from '../../core/core.js';
 import {
-  sweep, grid, points, defaultRange, evaluate, inputDecimals, flipSentence, sweepTSV, numericInputs, MAX_POINTS,
-} from '../../app/sweep.js';
+  sweep, grid, points, defaultRange, inputDecimals, flipSentence, sweepTSV, numericInputs, MAX_POINTS,
+} from '../../app/studies/sweep.js';
+import { evaluate } from '../../app/calc/calc-model.js';
+import { CATALOGUES } from '../support/catalogues.js';
 
-const FILES = ['beton', 'baja', 'geo', 'umum', 'material', 'struktur', 'listrik', 'plambing', 'hvac', 'jalan', 'air',
-  'lanjutan1', 'lanjutan2', 'langka1', 'langka2', 'arsitek', 'arsitek2'];
-for (const f of FILES) await import(`../../calcs/${f}.js`);
+for (const f of CATALOGUES) await import(`../../calcs/${f}.js`);
 const ALL = CALCS.slice();
 
 const byId = (id) => CALCS.find((d) => d.id === id);

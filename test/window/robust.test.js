@@ -8,6 +8,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { APP, APP_ID, START_URL, freshHome, launch } from './harness.js';
+import { fnv64 } from '../support/fnv.js';
 
 const READY = 'document.documentElement.dataset.ready === "1"';
 const FAILURE = 'gagal menjalankan aplikasi Brevanta';
@@ -342,9 +343,7 @@ while (accept(my $client, $server)) {
 
 /** The abstract socket name earlier versions derived from the storage folder (FNV-1a 64 of its path). */
 function abstractName(folder) {
-  let hash = 14695981039346656037n;
-  for (const byte of Buffer.from(folder)) hash = ((hash ^ BigInt(byte)) * 1099511628211n) & 0xffffffffffffffffn;
-  return `@${APP_ID}.${hash.toString(16).padStart(16, '0')}`;
+  return `@${APP_ID}.${fnv64(Buffer.from(folder)).toString(16).padStart(16, '0')}`;
 }
 
 /** Entries under `dir` that anyone but their owner may read, write or enter. */

@@ -1,5 +1,5 @@
-// Design studies on a calculator page (the sweep and the cases panels) and the report view:
-// the few hooks the page, the cycle and the page's event handlers call.
+// Design studies on a calculator page (the sweep and the cases panels) and the report view: what
+// the composition root plugs into the page (`pageExtension`) and hands the document's events to.
 import { sweepPanelHTML, sweepPageBuilt, sweepAfterCycle, sweepClick, sweepInput } from './sweep-panel.js';
 import { casesPanelHTML, casesPageBuilt, casesAfterCycle, casesClick, casesKey } from './cases-panel.js';
 import { reportClick, reportInput } from './report.js';
@@ -7,17 +7,20 @@ import { reportClick, reportInput } from './report.js';
 export { renderReport } from './report.js';
 
 /** Adds the studies panels below the calculator's own panels of a page just built. */
-export function renderStudies(def, main) {
+function renderStudies(def, main) {
   main.querySelector('.calc')?.insertAdjacentHTML('afterend', `<div class="studies">${sweepPanelHTML(def)}${casesPanelHTML()}</div>`);
   sweepPageBuilt(def);
   casesPageBuilt(def);
 }
 
 /** After every evaluation cycle, with the values it ran on. */
-export function studiesAfterCycle(def, v) {
+function studiesAfterCycle(def, v) {
   sweepAfterCycle(def, v);
   casesAfterCycle(v);
 }
+
+/** The studies as a calculator page extension. */
+export const pageExtension = { built: renderStudies, afterCycle: studiesAfterCycle };
 
 /** A click anywhere: true when it was on one of the studies' buttons. */
 export function studyClick(target, nav) {

@@ -1,5 +1,5 @@
 // Interface state shared by the views, plus registry lookups.
-import { CATS, CALCS } from '../core/core.js';
+import { CATS, CALCS } from '../../core/core.js';
 
 export const MEP = ['listrik', 'plambing', 'hvac'];
 

@@ -1,9 +1,9 @@
 // Named cases: a calculator's inputs kept under a name and a time, in local storage under
 // "kx.cases", and as text to hand to another installation. Everything read back, stored or
 // pasted, is checked entry by entry: a bad entry is dropped alone and never takes the rest.
-import { store, isPlainObject } from './store.js';
+import { store, isPlainObject } from '../state/store.js';
+import { KEYS } from '../state/keys.js';
 
-export const CASES_KEY = 'cases';
 export const MAX_CASES = 500;
 export const NAME_MAX = 80;
 const TEXT_MAX = 2_000_000;
@@ -60,8 +60,11 @@ export function validCases(raw) {
   return out;
 }
 
-export const loadCases = () => validCases(store.get(CASES_KEY, []));
-export const saveCases = (cases) => store.set(CASES_KEY, cases);
+/** When a case was kept, as the lists show it. */
+export const when = (time) => new Date(time).toLocaleString('id-ID', { dateStyle: 'medium', timeStyle: 'short' });
+
+export const loadCases = () => validCases(store.get(KEYS.cases, []));
+export const saveCases = (cases) => store.set(KEYS.cases, cases);
 
 /** A fresh case id, unlike any of `taken`. */
 export function newId(taken = new Set()) {
@@ -116,7 +119,6 @@ export function parseCasesText(text, taken = new Set()) {
 
 // ---------------------------------------------------------------- the report's own entry
 
-export const REPORT_KEY = 'report';
 const FIELD_MAX = 200;
 const fieldText = (s) => (typeof s === 'string' ? s.replace(/[\u0000-\u001f\u007f]+/g, ' ').slice(0, FIELD_MAX) : '');
 
@@ -127,5 +129,5 @@ export function validReport(raw) {
   return { project: fieldText(r.project), address: fieldText(r.address), by: fieldText(r.by), date: fieldText(r.date), ids };
 }
 
-export const loadReport = () => validReport(store.get(REPORT_KEY, {}));
-export const saveReport = (r) => store.set(REPORT_KEY, r);
+export const loadReport = () => validReport(store.get(KEYS.report, {}));
+export const saveReport = (r) => store.set(KEYS.report, r);

@@ -1,9 +1,8 @@
 // Another page of this origin (a second window of the same program) wrote a stored entry: the
 // handler for its name runs, so this page goes on from what is stored, never from an older copy
 // that it would later write back over the other page's change.
-import { PREFIX, forgetUnsaved } from './store.js';
-
-const INPUTS = 'in.';
+import { forgetUnsaved } from './store.js';
+import { PREFIX, INPUTS } from './keys.js';
 
 /**
  * Routes storage events of other pages to `on`: `on[name]()` for an entry "kx." + name,

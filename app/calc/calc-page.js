@@ -1,44 +1,38 @@
-// The calculator page: fields, the evaluation cycle, reset, copy and print.
-import { fmt } from '../core/core.js';
-import { settle } from '../svg/place.js';
-import { esc } from './html.js';
-import { store, isPlainObject } from './store.js';
-import { catById, isFav } from './state.js';
-import { renderStudies, studiesAfterCycle } from './studies.js';
-import { perFrame } from './per-frame.js';
-import { readNumber, numberText } from './number-text.js';
-import { setFieldNote } from './field-note.js';
-import { morph } from './morph.js';
+// The calculator page: fields, the evaluation cycle, reset, copy and print. What else a page
+// carries plugs in through `extendPage`; the page knows nothing of it.
+import { settle } from '../../svg/place.js';
+import { esc } from '../lib/html.js';
+import { store } from '../state/store.js';
+import { inputsKey } from '../state/keys.js';
+import { catById, isFav } from '../state/state.js';
+import { perFrame } from '../lib/per-frame.js';
+import { readNumber, numberText } from '../lib/number-text.js';
+import { setFieldNote } from '../lib/field-note.js';
+import { morph } from '../lib/morph.js';
+import { copyFromButton } from '../lib/clipboard.js';
+import { valuesFor, isShown, evaluate, shownOutcome, drawing, rowValue, verdictLine, copyText } from './calc-model.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
 
 const COPY_LABEL = '⧉ Salin hasil';
-const COPIED_LABEL = '✔ Tersalin';
-const COPY_FAILED = 'Gagal menyalin';
-const COPY_RESTORE_MS = 1500;
 
 /** The most recent cycle of any calculator page: what the copy button copies. */
 let lastOut = null;
 
-// ---------------------------------------------------------------- starting values
+// ---------------------------------------------------------------- extensions
 
-/** Whether a stored value can stand for this input; anything else falls back to the default. */
-export function fitsInput(inp, v) {
-  if (inp.type === 'num' || typeof inp.def === 'number') return typeof v === 'number' && Number.isFinite(v);
-  return typeof v === 'string';
+// What plugs into every page: { built(def, main) } once the page is built, before its first
+// cycle; { afterCycle(def, v) } after every cycle, with the values it ran on.
+const extensions = [];
+
+/** Adds `ext` to every calculator page from now on. */
+export function extendPage(ext) {
+  extensions.push(ext);
 }
 
 /** Defaults overlaid by the stored values of this calculator, each checked against its input. */
-function startValues(def) {
-  const saved = store.get('in.' + def.id, null);
-  const start = {};
-  for (const inp of def.inputs) {
-    const v = isPlainObject(saved) && Object.hasOwn(saved, inp.id) ? saved[inp.id] : undefined;
-    start[inp.id] = fitsInput(inp, v) ? v : inp.def;
-  }
-  return start;
-}
+const startValues = (def) => valuesFor(def, store.get(inputsKey(def.id), null));
 
 // ---------------------------------------------------------------- page
 
@@ -98,13 +92,13 @@ function pageHTML(def, start) {
 export function renderCalc(def, main) {
   settleCycle(); // the page being left stores its last keys first
   main.innerHTML = pageHTML(def, startValues(def));
-  renderStudies(def, main);
+  for (const ext of extensions) ext.built?.(def, main);
   update(def);
 }
 
 /** Builds the page again from the stored inputs when another window stored values other than these. */
 export function followStoredInputs(def, main) {
-  const saved = store.get('in.' + def.id, null);
+  const saved = store.get(inputsKey(def.id), null);
   if (lastOut?.def === def && JSON.stringify(saved) === JSON.stringify(lastOut.v)) return;
   renderCalc(def, main);
 }
@@ -132,51 +126,10 @@ function readVals(def) {
   return v;
 }
 
-/** A field shows when it has no rule or its rule holds; a rule that throws leaves the field shown. */
-export function isShown(inp, v) {
-  if (typeof inp.show !== 'function') return true;
-  try {
-    return Boolean(inp.show(v));
-  } catch (e) {
-    console.error(`show rule of "${inp.id}" failed:`, e);
-    return true;
-  }
-}
-
-const errorText = (e) => (e instanceof Error ? e.message : String(e));
-
-function outcome(def, v) {
-  let raw;
-  try {
-    raw = def.calc(v) || {};
-  } catch (e) {
-    console.error(`calc of "${def.id}" failed:`, e);
-    return { res: [], checks: [], notes: ['Terjadi kesalahan hitung: ' + esc(errorText(e))], steps: [] };
-  }
-  return { res: list(raw.res), checks: list(raw.checks), notes: list(raw.notes), steps: list(raw.steps) };
-}
-
-const PLACEHOLDER = '<div class="empty">Ilustrasi tidak tersedia</div>';
-
-export function drawing(def, v, out) {
-  if (typeof def.svg !== 'function') return '';
-  try {
-    const svg = def.svg(v, out);
-    if (typeof svg === 'string') return svg;
-    console.error(`svg of "${def.id}" returned no markup`);
-  } catch (e) {
-    console.error(`svg of "${def.id}" failed:`, e);
-  }
-  return PLACEHOLDER;
-}
-
-const rowValue = (r) => fmt(r.value, r.dec);
-const verdictText = (c) => c.text || (c.ok ? 'OK' : 'TIDAK OK');
-
 const rowHTML = (r) =>
   `<div class="ri${r.main ? ' main' : ''}"><span>${esc(r.label)}</span><b>${esc(rowValue(r))}</b><i>${esc(r.unit ?? '')}</i></div>`;
 const checkHTML = (c) =>
-  `<div class="ck ${c.ok ? 'ok' : 'no'}"><span>${esc(c.label)}</span><b>${c.ok ? '✔' : '✘'} ${esc(verdictText(c))}</b></div>`;
+  `<div class="ck ${c.ok ? 'ok' : 'no'}"><span>${esc(c.label)}</span><b>${esc(verdictLine(c))}</b></div>`;
 
 // What each part of the page was last given. A keystroke leaves most parts as they were (the
 // notes, often the verdicts): writing them again would have the page parse, style and lay them out
@@ -200,15 +153,15 @@ export function update(def) {
     const hide = !isShown(inp, v);
     if (block.hidden !== hide) block.hidden = hide;
   }
-  store.set('in.' + def.id, v);
-  const out = outcome(def, v);
+  store.set(inputsKey(def.id), v);
+  const out = shownOutcome(evaluate(def, v, true));
   if (show('ill', drawing(def, v, out))) settle($('ill').firstElementChild);
   show('res', out.res.map(rowHTML).join(''));
   show('checks', out.checks.map(checkHTML).join(''));
   show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));
   show('steps', out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>');
   lastOut = { def, v, out };
-  studiesAfterCycle(def, v);
+  for (const ext of extensions) ext.afterCycle?.(def, v);
 }
 
 // An edit only asks for a cycle; the next frame runs one with the page's latest values.
@@ -228,46 +181,12 @@ export const settleCycle = () => cycle.flush();
 /** Forgets this calculator's inputs and builds the page again at its defaults. */
 export function resetCalc(def, main) {
   settleCycle(); // a key not yet shown must not outlive the reset
-  store.set('in.' + def.id, null);
+  store.set(inputsKey(def.id), null);
   renderCalc(def, main);
-}
-
-export function inputText(inp, value) {
-  if (inp.type === 'sel') {
-    const hit = list(inp.options).find(([v]) => String(v) === String(value));
-    return hit ? hit[1] : value;
-  }
-  return fmt(value);
-}
-
-/** The plain-text summary of the last cycle: inputs that are shown, result rows and verdicts. */
-export function copyText({ def, v, out }) {
-  const lines = [def.name, '', 'INPUT:'];
-  for (const inp of def.inputs) {
-    if (isShown(inp, v)) lines.push(`  ${inp.label}: ${inputText(inp, v[inp.id])} ${inp.unit ?? ''}`);
-  }
-  lines.push('', 'HASIL:');
-  for (const r of out.res) lines.push(`  ${r.label}: ${rowValue(r)} ${r.unit ?? ''}`);
-  for (const c of out.checks) lines.push(`  ${c.label}: ${c.ok ? 'OK' : 'TIDAK OK'} ${verdictText(c)}`);
-  return lines.join('\n');
 }
 
 export async function copyResult() {
   settleCycle();
   if (!lastOut) return;
-  const btn = $('copyBtn');
-  const say = (text) => { if (btn) btn.textContent = text; };
-  try {
-    await navigator.clipboard.writeText(copyText(lastOut));
-  } catch (e) {
-    console.error('clipboard write failed:', e);
-    say(COPY_FAILED);
-    return;
-  }
-  say(COPIED_LABEL);
-  // Look the button up again: the page may have been left or rebuilt meanwhile.
-  setTimeout(() => {
-    const now = $('copyBtn');
-    if (now && now.textContent === COPIED_LABEL) now.textContent = COPY_LABEL;
-  }, COPY_RESTORE_MS);
+  await copyFromButton(copyText(lastOut), () => $('copyBtn'), COPY_LABEL);
 }

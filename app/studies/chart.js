@@ -1,8 +1,8 @@
 // A line chart of one result across a swept input, as SVG markup: the curve over axes with
 // rounded ticks, the plot shaded where every verdict passes or some fail, and one strip per
 // verdict below it. Colours come from the theme through the classes of studies.css.
-import { fmt } from '../core/core.js';
-import { esc } from './html.js';
+import { fmt } from '../../core/core.js';
+import { esc } from '../lib/html.js';
 
 const W = 900;
 const PLOT = { left: 70, right: 18, top: 18, height: 240 };

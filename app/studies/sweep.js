@@ -1,31 +1,16 @@
 // Design studies over one calculator: run its own `calc` along a range of one numeric input (or a
 // grid of two), and find by bisection where a verdict turns from passed to failed. Pure: it reads
 // no page and no storage, so Node runs it as the page does.
-import { fmt } from '../core/core.js';
+import { fmt, autoDecimals, magnitudeDecimals } from '../../core/core.js';
+import { evaluate, verdictText } from '../calc/calc-model.js';
 
 export const MAX_POINTS = 201;
 export const MAX_GRID = 21;
 export const DEFAULT_POINTS = 21;
 export const DEFAULT_GRID = 11;
 
-const list = (x) => (Array.isArray(x) ? x : []);
-const errorText = (e) => (e instanceof Error ? e.message : String(e));
-
 /** A figure cleared of binary tails (0.1 × 3 reads 0.3), so ranges and points read as typed. */
 const clean = (x) => (Number.isFinite(x) ? Number(x.toPrecision(12)) : x);
-
-/**
- * The calculator's outcome for values `v`, shaped as the page uses it: { out } with every list
- * present, or { error } with the failure's message.
- */
-export function evaluate(def, v) {
-  try {
-    const raw = def.calc(v) || {};
-    return { out: { res: list(raw.res), checks: list(raw.checks), notes: list(raw.notes), steps: list(raw.steps) } };
-  } catch (e) {
-    return { error: errorText(e) };
-  }
-}
 
 /** The inputs a study can vary: the numeric fields. */
 export const numericInputs = (def) => def.inputs.filter((i) => i.type === 'num');
@@ -35,8 +20,7 @@ export const numericInputs = (def) => def.inputs.filter((i) => i.type === 'num')
  * magnitude, no finer than the field's own step where it has one (a count steps by whole units).
  */
 export function inputDecimals(inp, x) {
-  const a = Math.abs(x);
-  let dec = a >= 1000 ? 0 : a >= 100 ? 1 : a >= 1 ? 2 : a >= 0.01 ? 3 : 4;
+  let dec = magnitudeDecimals(x);
   if (typeof inp.step === 'number' && inp.step > 0) {
     const stepDec = Math.max(0, -Math.floor(Math.log10(inp.step) + 1e-9));
     dec = Math.min(dec, stepDec);
@@ -232,19 +216,11 @@ function sheetNumber(x, dec) {
   return nf.format(x);
 }
 
-/** A text made safe for one cell of tab-separated text. */
-function autoDecimals(x) {
-  if (Number.isInteger(x)) return 0;
-  const a = Math.abs(x);
-  return a >= 1000 ? 0 : a >= 100 ? 1 : a >= 1 ? 2 : a >= 0.01 ? 3 : 4;
-}
-
 /** The swept value in full, with the decimal comma. */
 const sheetX = (x) => String(x).replace('.', ',');
 
+/** A text made safe for one cell of tab-separated text. */
 const cellText = (s) => String(s ?? '').replace(/[\t\r\n]+/g, ' ');
-
-const verdictWord = (c) => c.text || (c.ok ? 'OK' : 'TIDAK OK');
 
 /**
  * The sweep as tab-separated text: a header row (input, result rows with units, verdicts), then
@@ -267,7 +243,7 @@ export function sweepTSV(result, rowLabels) {
       }
       for (const c of checks) {
         const hit = checkAt(p, c.key);
-        cells.push(hit ? cellText(verdictWord(hit)) : '');
+        cells.push(hit ? cellText(verdictText(hit)) : '');
       }
     }
     lines.push(cells.join('\t'));

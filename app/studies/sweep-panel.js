@@ -1,15 +1,18 @@
 // The "Variasi parameter" panel of a calculator page: closed until asked for, then a sweep of one
 // input (or a grid of two) with the other inputs as they stand, its turns in words, a chart and
 // a table. Its settings are kept per calculator under "kx.sweep." and the calculator id.
-import { fmt } from '../core/core.js';
-import { esc } from './html.js';
-import { store, isPlainObject } from './store.js';
+import { fmt } from '../../core/core.js';
+import { esc } from '../lib/html.js';
+import { store, isPlainObject } from '../state/store.js';
+import { sweepKey } from '../state/keys.js';
+import { copyFromButton } from '../lib/clipboard.js';
+import { evaluate } from '../calc/calc-model.js';
 import {
-  sweep, grid, evaluate, numericInputs, defaultRange, flipSentence, sweepTSV, gridTSV, verdictSpans, combinedSpans,
+  sweep, grid, numericInputs, defaultRange, flipSentence, sweepTSV, gridTSV, verdictSpans, combinedSpans,
   rowColumns, checkColumns, rowAt, checkAt, allPass, MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
 } from './sweep.js';
 import { lineChart } from './chart.js';
-import { readNumber, numberText } from './number-text.js';
+import { readNumber, numberText } from '../lib/number-text.js';
 
 const $ = (id) => document.getElementById(id);
 // Range ends beyond a million million only make points that overflow or do not differ.
@@ -18,7 +21,7 @@ const fin = (x) => typeof x === 'number' && Number.isFinite(x) && Math.abs(x) <=
 const intIn = (x, lo, hi) => Number.isInteger(x) && x >= lo && x <= hi;
 
 /** The settings of this calculator's sweep: stored ones where they still fit, else defaults. */
-export function sweepSettings(def, v, raw = store.get('sweep.' + def.id, null)) {
+export function sweepSettings(def, v, raw = store.get(sweepKey(def.id), null)) {
   const nums = numericInputs(def);
   if (!nums.length) return null;
   const s = isPlainObject(raw) ? raw : {};
@@ -211,7 +214,7 @@ export function sweepAfterCycle(def, v) {
   if (panel.open) schedule();
 }
 
-const saveSettings = () => store.set('sweep.' + panel.def.id, panel.settings);
+const saveSettings = () => store.set(sweepKey(panel.def.id), panel.settings);
 
 function toggle(btn) {
   panel.open = !panel.open;
@@ -229,14 +232,7 @@ async function copyTable(btn) {
   const r = panel.result;
   if (!r) return;
   const text = r.grid ? gridTSV(r.grid, r.row?.label ?? '') : sweepTSV(r.sweep, r.rows.filter((x) => x.main || x.label === r.row?.label).map((x) => x.label));
-  try {
-    await navigator.clipboard.writeText(text);
-    btn.textContent = '✔ Tersalin';
-  } catch (e) {
-    console.error('clipboard write failed:', e);
-    btn.textContent = 'Gagal menyalin';
-  }
-  setTimeout(() => { if (btn.isConnected) btn.textContent = '⧉ Salin tabel'; }, 1500);
+  await copyFromButton(text, () => (btn.isConnected ? btn : null), '⧉ Salin tabel', { restoreFailure: true });
 }
 
 /** A click on one of the panel's buttons. */

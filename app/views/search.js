@@ -1,6 +1,6 @@
 // Search over names, descriptions, standards, category names and tags.
-import { CALCS } from '../core/core.js';
-import { catById } from './state.js';
+import { CALCS } from '../../core/core.js';
+import { catById } from '../state/state.js';
 
 /** Lower case without accents, so "Baja" and "bája" meet. */
 export function norm(s) {

@@ -1,7 +1,7 @@
-// Everything remembered between runs lives in local storage under "kx.", as JSON.
-// Reads never fail: a missing, unreadable or malformed entry gives the caller's default.
-
-export const PREFIX = 'kx.';
+// Everything remembered between runs lives in local storage under "kx.", as JSON (the entries
+// are listed in keys.js). Reads never fail: a missing, unreadable or malformed entry gives the
+// caller's default.
+import { PREFIX } from './keys.js';
 
 // Entries whose last write failed (full or unavailable storage), as the JSON text that would
 // have been stored: until a write succeeds they are read from here, so inputs typed in this run

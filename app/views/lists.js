@@ -1,8 +1,8 @@
 // Navigation, home page, list pages and cards: small templates over the registry and state.
-import { CATS, CALCS } from '../core/core.js';
-import { esc } from './html.js';
-import { glyphTile } from './contrast.js';
-import { state, MEP, groupOf, catById, calcById, countInCat, isFav } from './state.js';
+import { CATS, CALCS } from '../../core/core.js';
+import { esc } from '../lib/html.js';
+import { glyphTile } from '../lib/contrast.js';
+import { state, MEP, groupOf, catById, calcById, countInCat, isFav } from '../state/state.js';
 
 const GROUPS = [
   ['sipil', 'Teknik Sipil'],

@@ -1,12 +1,10 @@
 // The calculation report: cases from any calculators under one title block, in the order the user
 // sets, each printed with its inputs, results, verdicts, notes, numbered steps and drawing, a page
 // break between cases. Kept under "kx.report" (title block and case ids).
-import { CALCS, fmt } from '../core/core.js';
-import { esc } from './html.js';
-import { loadCases, loadReport, saveReport, validReport } from './cases.js';
-import { caseValues, when } from './cases-panel.js';
-import { evaluate } from './sweep.js';
-import { isShown, inputText, drawing } from './calc-page.js';
+import { CALCS } from '../../core/core.js';
+import { esc } from '../lib/html.js';
+import { loadCases, loadReport, saveReport, validReport, when } from './cases.js';
+import { valuesFor, isShown, evaluate, shownOutcome, inputText, rowValue, verdictLine, drawing } from '../calc/calc-model.js';
 
 const $ = (id) => document.getElementById(id);
 const calcOf = (c) => CALCS.find((d) => d.id === c.calc);
@@ -24,13 +22,12 @@ export function caseHTML(report, c, n) {
   if (!def) {
     body = head + '<p class="empty">Kalkulator kasus ini tidak tersedia di versi ini.</p>';
   } else {
-    const v = caseValues(def, c.v);
-    const r = evaluate(def, v);
-    const out = r.out ?? { res: [], checks: [], notes: [`Terjadi kesalahan hitung: ${esc(r.error)}`], steps: [] };
+    const v = valuesFor(def, c.v);
+    const out = shownOutcome(evaluate(def, v));
     const inputs = def.inputs.filter((i) => isShown(i, v))
       .map((i) => `<tr><td>${esc(i.label)}</td><td class="n">${esc(inputText(i, v[i.id]))}</td><td>${esc(i.unit ?? '')}</td></tr>`).join('');
-    const res = out.res.map((x) => `<tr${x.main ? ' class="main"' : ''}><td>${esc(x.label)}</td><td class="n">${esc(fmt(x.value, x.dec))}</td><td>${esc(x.unit ?? '')}</td></tr>`).join('');
-    const checks = out.checks.map((k) => `<li class="${k.ok ? 'ok' : 'no'}"><span>${esc(k.label)}</span><b>${k.ok ? '✔' : '✘'} ${esc(k.text || (k.ok ? 'OK' : 'TIDAK OK'))}</b></li>`).join('');
+    const res = out.res.map((x) => `<tr${x.main ? ' class="main"' : ''}><td>${esc(x.label)}</td><td class="n">${esc(rowValue(x))}</td><td>${esc(x.unit ?? '')}</td></tr>`).join('');
+    const checks = out.checks.map((k) => `<li class="${k.ok ? 'ok' : 'no'}"><span>${esc(k.label)}</span><b>${esc(verdictLine(k))}</b></li>`).join('');
     body = head
       + `<p class="rp-meta">${esc((def.std || []).join(' · '))} — kasus disimpan ${esc(when(c.time))}</p>`
       + '<div class="rp-grid"><div>'

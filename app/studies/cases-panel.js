@@ -1,26 +1,17 @@
 // The "Kasus" panel of a calculator page: save the inputs under a name, open, rename or delete a
 // case (with undo), compare two to four side by side, and copy or paste cases as text.
-import { fmt } from '../core/core.js';
-import { esc } from './html.js';
-import { store } from './store.js';
-import { fitsInput, inputText } from './calc-page.js';
-import { evaluate } from './sweep.js';
-import { loadCases, saveCases, makeCase, cleanName, casesText, parseCasesText, MAX_CASES, NAME_MAX } from './cases.js';
+import { esc } from '../lib/html.js';
+import { writeClipboard } from '../lib/clipboard.js';
+import { store } from '../state/store.js';
+import { inputsKey } from '../state/keys.js';
+import { valuesFor, evaluate, inputText, rowValue, verdictLine } from '../calc/calc-model.js';
+import { loadCases, saveCases, makeCase, cleanName, casesText, parseCasesText, when, MAX_CASES, NAME_MAX } from './cases.js';
 
 const $ = (id) => document.getElementById(id);
 const COMPARE_MAX = 4;
 
 /** Page-local state: the calculator, its last values, the case being renamed, the last deletion. */
-const page = { def: null, v: null, renaming: '', undo: null, message: '' };
-
-/** The values a case opens with: its own where they still fit the inputs, defaults for the rest. */
-export function caseValues(def, v) {
-  const out = {};
-  for (const inp of def.inputs) out[inp.id] = Object.hasOwn(v, inp.id) && fitsInput(inp, v[inp.id]) ? v[inp.id] : inp.def;
-  return out;
-}
-
-export const when = (time) => new Date(time).toLocaleString('id-ID', { dateStyle: 'medium', timeStyle: 'short' });
+const page = { def: null, v: null, renaming: '', undo: null };
 
 const ofCalc = (cases, def) => cases.filter((c) => c.calc === def.id);
 
@@ -79,7 +70,7 @@ export const casesAfterCycle = (v) => { page.v = v; };
 /** Cases of one calculator side by side: inputs, results and verdicts, differing rows marked. */
 export function compareHTML(def, cases) {
   const runs = cases.map((c) => {
-    const v = caseValues(def, c.v);
+    const v = valuesFor(def, c.v);
     return { c, v, ...evaluate(def, v) };
   });
   const tr = (label, cells, klass = '') => {
@@ -98,7 +89,7 @@ export function compareHTML(def, cases) {
     const first = runs.map((r) => r.out?.res.find((x) => String(x.label) === label)).find(Boolean);
     rows += tr(first?.unit ? `${label} (${first.unit})` : label, runs.map((r) => {
       const x = r.out?.res.find((y) => String(y.label) === label);
-      return { text: x ? fmt(x.value, x.dec) : '' };
+      return { text: x ? rowValue(x) : '' };
     }));
   }
   const n = Math.max(0, ...runs.map((r) => (r.out ? r.out.checks.length : 0)));
@@ -107,7 +98,7 @@ export function compareHTML(def, cases) {
     const label = runs.map((r) => r.out?.checks[i]?.label).find((x) => x !== undefined);
     rows += tr(String(label ?? ''), runs.map((r) => {
       const c = r.out?.checks[i];
-      return c ? { text: `${c.ok ? '✔' : '✘'} ${c.text || (c.ok ? 'OK' : 'TIDAK OK')}`, cls: c.ok ? 'ok' : 'no' } : { text: '' };
+      return c ? { text: verdictLine(c), cls: c.ok ? 'ok' : 'no' } : { text: '' };
     }));
   }
   const errors = runs.filter((r) => r.error !== undefined);
@@ -176,18 +167,11 @@ function compare() {
   $('csCompare').innerHTML = compareHTML(page.def, cases);
 }
 
-async function copy(btn) {
+async function copy() {
   const ids = picked();
   const all = ofCalc(loadCases(), page.def);
   const cases = ids.length ? all.filter((c) => ids.includes(c.id)) : all;
-  try {
-    await navigator.clipboard.writeText(casesText(cases));
-    say(`${cases.length} kasus tersalin sebagai teks.`);
-  } catch (e) {
-    console.error('clipboard write failed:', e);
-    say('Gagal menyalin.');
-  }
-  void btn;
+  say(await writeClipboard(casesText(cases)) ? `${cases.length} kasus tersalin sebagai teks.` : 'Gagal menyalin.');
 }
 
 function importText() {
@@ -216,7 +200,8 @@ export function casesClick(act, el, nav) {
     case 'case-open': {
       const c = loadCases().find((x) => x.id === id);
       if (!c) return drawList(), true;
-      store.set('in.' + c.calc, caseValues(page.def, c.v));
+      // A case opens with its own values where they still fit the inputs, defaults for the rest.
+      store.set(inputsKey(c.calc), valuesFor(page.def, c.v));
       nav.open(c.calc);
       return true;
     }
@@ -225,7 +210,7 @@ export function casesClick(act, el, nav) {
     case 'case-delete': return remove(id), true;
     case 'case-undo': return undo(), true;
     case 'case-compare': return compare(), true;
-    case 'case-copy': return copy(el), true;
+    case 'case-copy': return copy(), true;
     case 'case-paste': $('csPaste').hidden = !$('csPaste').hidden; if (!$('csPaste').hidden) $('csPasteText').focus(); return true;
     case 'case-import': return importText(), true;
     case 'report': return nav.report(), true;

@@ -1,0 +1,27 @@
+// Every entry the interface keeps in local storage, in one table. Each is stored under "kx." and
+// its name, as JSON (the store adds the prefix); a calculator's entries end in its id.
+
+export const PREFIX = 'kx.';
+
+export const KEYS = {
+  /** "light" or "dark". */
+  theme: 'theme',
+  /** Whether the parameter explanations show. */
+  help: 'help',
+  /** Favourite calculator ids, in the order they were marked. */
+  favs: 'favs',
+  /** The most recently opened calculator ids, newest first. */
+  recent: 'recent',
+  /** The named cases of every calculator. */
+  cases: 'cases',
+  /** The report's title block and the ids of its cases. */
+  report: 'report',
+};
+
+/** The last values map of calculator `id`: "kx.in." and the id. */
+export const INPUTS = 'in.';
+export const inputsKey = (id) => INPUTS + id;
+
+/** The sweep panel's settings of calculator `id`: "kx.sweep." and the id. */
+export const SWEEP = 'sweep.';
+export const sweepKey = (id) => SWEEP + id;
