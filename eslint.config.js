@@ -23,6 +23,4 @@ export default [
     files: ['test/**', 'bench/**', 'scripts/**', 'eslint.config.js'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
-  // Catalogue tests are being edited elsewhere: their unused names are reported, not failed on.
-  { files: ['test/calcs/**'], rules: { 'no-unused-vars': ['warn', { caughtErrors: 'none' }] } },
 ];

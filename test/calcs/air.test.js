@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  catalogue, defaults, run, check, near, assertSvg, layout, countClass, rowsNear, opts,
+  catalogue, run, check, near, assertSvg, layout, countClass, rowsNear, opts,
   assertIdentity, assertFields, sweepBadInput, finiteMainWhilePassing,
 } from '../support/calc.js';
 

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  catalogue, byId, defaults, run, check, near, assertSvg, layout, values, verdicts, shownIds, countClass, valuesNear,
+  catalogue, byId, defaults, run, near, assertSvg, layout, values, verdicts, shownIds, countClass, valuesNear,
   fieldOf, opts, assertIdentity, assertFields, sweepBadInput, finiteMainWhilePassing, PASS, FAIL,
 } from '../support/calc.js';
 

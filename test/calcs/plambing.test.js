@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  catalogue, defaults, run, near, assertSvg, layout, values, verdicts, countClass, valuesNear, fieldOf, opts,
+  catalogue, run, near, assertSvg, layout, values, verdicts, countClass, valuesNear, fieldOf, opts,
   assertIdentity, assertFields, sweepBadInput, PASS, FAIL,
 } from '../support/calc.js';
 
