@@ -41,7 +41,7 @@ set_target_properties(brevanta-embed PROPERTIES IMPORTED_LOCATION "${BREVANTA_EM
 include(cmake/embed.cmake)
 
 # The portable pieces, as on Linux.
-add_library(brevanta_files STATIC shell/files.cpp shell/config.cpp)
+add_library(brevanta_files STATIC shell/common/files.cpp shell/common/config.cpp)
 target_include_directories(brevanta_files PUBLIC shell)
 target_link_libraries(brevanta_files PUBLIC brevanta_brotlidec)
 target_compile_definitions(brevanta_files PUBLIC
@@ -55,11 +55,12 @@ target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
 # folders, the runtime look-up and the one-window hand-over.
-add_library(brevanta_win STATIC shell/webhost_win.cpp shell/webview2_runtime.cpp shell/instance_win.cpp)
+add_library(brevanta_win STATIC shell/windows/webhost_win.cpp shell/windows/webview2_runtime.cpp
+  shell/windows/instance_win.cpp)
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
 
-configure_file(shell/brevanta.rc.in brevanta.rc @ONLY)
-add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp shell/reload_guard.cpp
+configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
+add_executable(brevanta WIN32 shell/common/main.cpp shell/common/reload_guard.cpp shell/windows/platform_win.cpp
   "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
 target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
@@ -71,8 +72,8 @@ set(installer "${CMAKE_BINARY_DIR}/brevanta-${PROJECT_VERSION}-setup.exe")
 add_custom_command(
   OUTPUT "${installer}"
   COMMAND "${MAKENSIS}" -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:brevanta>
-    -DICON=${CMAKE_SOURCE_DIR}/shell/brevanta.ico -DOUTFILE=${installer} ${CMAKE_SOURCE_DIR}/installer/brevanta.nsi
-  DEPENDS brevanta installer/brevanta.nsi shell/brevanta.ico
+    -DICON=${CMAKE_SOURCE_DIR}/shell/windows/brevanta.ico -DOUTFILE=${installer} ${CMAKE_SOURCE_DIR}/installer/brevanta.nsi
+  DEPENDS brevanta installer/brevanta.nsi shell/windows/brevanta.ico
   COMMENT "Building the installer"
   VERBATIM)
 add_custom_target(installer ALL DEPENDS "${installer}")
@@ -93,7 +94,7 @@ if(BREVANTA_TESTS)
     test/shell/files_test.cpp
     test/shell/config_test.cpp
     test/shell/reload_guard_test.cpp
-    shell/reload_guard.cpp
+    shell/common/reload_guard.cpp
     "${fixture_source}")
   target_compile_definitions(shell_tests PRIVATE
     BREVANTA_UI_ROOT="${BREVANTA_UI_ROOT}"

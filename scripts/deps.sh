@@ -21,7 +21,7 @@ APT_PACKAGES=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
-  # the families the window's own font configuration (shell/fonts.conf) names
+  # the families the window's own font configuration (shell/linux/fonts.conf) names
   fonts-dejavu-core
 )
 

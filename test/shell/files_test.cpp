@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files.h"
+#include "common/files.h"
 
 namespace brevanta {
 FileTable fixture_files();  // generated from test/shell/fixtures

@@ -3,8 +3,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include "icon_gtk.h"
-#include "keys_gtk.h"
+#include "linux/icon_gtk.h"
+#include "linux/keys_gtk.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "icon_gtk.h"
+#include "linux/icon_gtk.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
-#include "instance_gio.h"
-#include "platform.h"
-#include "private_folder.h"
+#include "linux/instance_gio.h"
+#include "common/platform.h"
+#include "linux/private_folder.h"
 
 namespace {
 

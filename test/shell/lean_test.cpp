@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "lean_gtk.h"
+#include "linux/lean_gtk.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files.h"
+#include "common/files.h"
 
 extern char** environ;
 

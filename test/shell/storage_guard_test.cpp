@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "storage_guard.h"
-#include "storage_sqlite.h"
+#include "linux/storage_guard.h"
+#include "linux/storage_sqlite.h"
 
 namespace {
 

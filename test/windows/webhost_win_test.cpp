@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "webhost_win.h"
+#include "windows/webhost_win.h"
 
 namespace brevanta {
 FileTable fixture_files();  // generated from test/shell/fixtures

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "webview2_runtime.h"
+#include "windows/webview2_runtime.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "storage_guard.h"
+#include "linux/storage_guard.h"
 
 #include <algorithm>
 #include <array>

@@ -14,16 +14,16 @@
 #endif
 #include <webkit2/webkit2.h>
 
-#include "icon_gtk.h"
-#include "instance_gio.h"
-#include "keys_gtk.h"
-#include "lean_gtk.h"
-#include "notice_gtk.h"
-#include "platform.h"
-#include "private_folder.h"
-#include "reload_guard.h"
-#include "storage_guard.h"
-#include "storage_sqlite.h"
+#include "linux/icon_gtk.h"
+#include "linux/instance_gio.h"
+#include "linux/keys_gtk.h"
+#include "linux/lean_gtk.h"
+#include "linux/notice_gtk.h"
+#include "common/platform.h"
+#include "linux/private_folder.h"
+#include "common/reload_guard.h"
+#include "linux/storage_guard.h"
+#include "linux/storage_sqlite.h"
 
 namespace brevanta {
 

@@ -1,6 +1,6 @@
 // Start-up settings of the GTK + WebKitGTK window (see lean_gtk.h).
 
-#include "lean_gtk.h"
+#include "linux/lean_gtk.h"
 
 #include <glib.h>
 

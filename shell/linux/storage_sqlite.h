@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "storage_guard.h"
+#include "linux/storage_guard.h"
 
 namespace brevanta {
 

@@ -10,13 +10,13 @@
 #include <shlwapi.h>
 #include <wrl/client.h>
 
-#include "instance_win.h"
-#include "platform.h"
-#include "reload_guard.h"
-#include "webhost_win.h"
-#include "webview2.h"
-#include "webview2_handler.h"
-#include "webview2_runtime.h"
+#include "windows/instance_win.h"
+#include "common/platform.h"
+#include "common/reload_guard.h"
+#include "windows/webhost_win.h"
+#include "windows/webview2.h"
+#include "windows/webview2_handler.h"
+#include "windows/webview2_runtime.h"
 
 namespace brevanta {
 

@@ -1,4 +1,4 @@
-#include "instance_gio.h"
+#include "linux/instance_gio.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,9 +18,9 @@
 
 #include <gio/gio.h>
 
-#include "descriptor.h"
-#include "platform.h"
-#include "private_folder.h"
+#include "linux/descriptor.h"
+#include "common/platform.h"
+#include "linux/private_folder.h"
 
 namespace brevanta {
 

@@ -1,4 +1,4 @@
-#include "storage_sqlite.h"
+#include "linux/storage_sqlite.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "webhost_win.h"
+#include "windows/webhost_win.h"
 
 #include <windows.h>
 

@@ -21,7 +21,7 @@
 #include <glib-unix.h>
 #include <libsoup/soup.h>
 
-#include "files.h"
+#include "common/files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "keys_gtk.h"
+#include "linux/keys_gtk.h"
 
 #include <gdk/gdkkeysyms.h>
 

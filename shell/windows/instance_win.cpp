@@ -1,10 +1,10 @@
-#include "instance_win.h"
+#include "windows/instance_win.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <thread>
 
-#include "platform.h"
+#include "common/platform.h"
 
 namespace brevanta::win {
 

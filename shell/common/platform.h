@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "config.h"
-#include "files.h"
+#include "common/config.h"
+#include "common/files.h"
 
 namespace brevanta {
 

@@ -1,4 +1,4 @@
-#include "icon_gtk.h"
+#include "linux/icon_gtk.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "webview2_runtime.h"
+#include "windows/webview2_runtime.h"
 
 #include <cstdio>
 #include <cwchar>
 
-#include "config.h"
-#include "webhost_win.h"
+#include "common/config.h"
+#include "windows/webhost_win.h"
 
 namespace brevanta::win {
 

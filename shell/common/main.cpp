@@ -3,9 +3,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "config.h"
-#include "files.h"
-#include "platform.h"
+#include "common/config.h"
+#include "common/files.h"
+#include "common/platform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <wrl/client.h>
 
-#include "webview2.h"
+#include "windows/webview2.h"
 
 namespace brevanta::wv2 {
 

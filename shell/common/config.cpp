@@ -1,4 +1,4 @@
-#include "config.h"
+#include "common/config.h"
 
 namespace brevanta {
 

@@ -1,4 +1,4 @@
-#include "private_folder.h"
+#include "linux/private_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 
 #include <glib.h>
 
-#include "descriptor.h"
-#include "platform.h"
+#include "linux/descriptor.h"
+#include "common/platform.h"
 
 namespace brevanta {
 

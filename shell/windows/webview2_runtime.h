@@ -8,8 +8,8 @@
 
 #include <windows.h>
 
-#include "platform.h"
-#include "webview2.h"
+#include "common/platform.h"
+#include "windows/webview2.h"
 
 namespace brevanta::win {
 

@@ -1,4 +1,4 @@
-#include "notice_gtk.h"
+#include "linux/notice_gtk.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "reload_guard.h"
+#include "common/reload_guard.h"
 
 namespace brevanta {
 
