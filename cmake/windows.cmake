@@ -55,12 +55,13 @@ target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
 # folders, the runtime look-up and the one-window hand-over.
-add_library(brevanta_win STATIC shell/windows/webhost_win.cpp shell/windows/webview2_runtime.cpp
-  shell/windows/instance_win.cpp)
+add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
+  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp)
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
 
 configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
-add_executable(brevanta WIN32 shell/common/main.cpp shell/common/reload_guard.cpp shell/windows/platform_win.cpp
+add_executable(brevanta WIN32 shell/common/main.cpp shell/common/start.cpp shell/common/reload_guard.cpp
+  shell/windows/platform_win.cpp
   "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
 target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)

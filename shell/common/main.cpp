@@ -1,11 +1,12 @@
-// Brevanta desktop application: builds the configuration and runs the main window.
+// Brevanta desktop application: builds the configuration and runs the start sequence on the
+// backend this program was built with.
 
-#include <iostream>
 #include <string_view>
 
 #include "common/config.h"
 #include "common/files.h"
 #include "common/platform.h"
+#include "common/start.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ brevanta::LaunchOptions parse_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const brevanta::AppConfig config;
-    try {
-        brevanta::run_main_window(config, brevanta::interface_files(), parse_options(argc, argv), argc, argv);
-    } catch (const std::exception& e) {
-        // Every start-up failure ends here.
-        std::cerr << brevanta::kFailureMessage << '\n' << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    const auto backend =
+        brevanta::make_backend(config, brevanta::interface_files(), parse_options(argc, argv), argc, argv);
+    return brevanta::start(*backend);
 }

@@ -19,10 +19,11 @@
 #include <gio/gio.h>
 
 #include "linux/descriptor.h"
+#include "common/instance.h"
 #include "common/platform.h"
 #include "linux/private_folder.h"
 
-namespace brevanta {
+namespace brevanta::gio {
 
 namespace {
 
@@ -32,9 +33,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kPresented = "ok\n";  // the owner's answer once its window is in front
 constexpr const char* kSocketName = "instance.sock";
 // Held while a start decides who owns the folder (never while it waits for an answer), so that
-// two starts cannot both replace a silent owner, or one replace the socket the other just made.
+// two starts cannot both clear a socket nobody listens on, or one clear the socket the other just made.
 constexpr const char* kLockName = "instance.lock";
-constexpr auto kPause = 20ms;
+constexpr auto kPause = 20ms;  // between two tries at a lock another start holds
 
 StartError failure(const std::string& what) { return StartError(what + ": " + std::strerror(errno)); }
 
@@ -83,7 +84,6 @@ Descriptor take_socket(const Address& address) {
 // to queue another request, or this user's owner, connected.
 struct Owner {
     enum { none, busy, connected } state = none;
-    pid_t pid = 0;
     Descriptor connection{};
 };
 
@@ -100,7 +100,6 @@ Owner find_owner(const Address& address) {
     if (getsockopt(owner.connection.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid())
         return owner;
     owner.state = Owner::connected;
-    owner.pid = peer.pid;
     return owner;
 }
 
@@ -182,31 +181,26 @@ Instance Instance::claim(const std::string& folder, std::chrono::milliseconds pa
     const Descriptor folder_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder_fd) throw failure("the storage folder cannot be opened");
     const Address address(folder, folder_fd.get());
-    // Each owner found gets the full patience; the owner is known by its process id (or as "too
-    // busy to queue us", id 0).
-    pid_t waited_on = -1;
-    Clock::time_point give_up{};
-    for (;;) {
-        Descriptor lock = lock_claims(folder_fd.get(), Clock::now() + patience);
-        if (Descriptor listening = take_socket(address))
-            return Instance(std::make_shared<Server>(std::move(listening)));
-        Owner owner = find_owner(address);
-        if (owner.state == Owner::none) {
-            clear_entry(folder_fd.get());
-            continue;
+    std::shared_ptr<Server> server;
+    const bool owns = claim_or_hand_over(patience, [&](Clock::time_point answer_by) {
+        for (;;) {
+            Descriptor lock = lock_claims(folder_fd.get(), Clock::now() + patience);
+            if (Descriptor listening = take_socket(address)) {
+                server = std::make_shared<Server>(std::move(listening));
+                return ClaimTry::owned;
+            }
+            Owner owner = find_owner(address);
+            if (owner.state == Owner::none) {
+                clear_entry(folder_fd.get());  // nobody listens there: the socket is free to take
+                continue;
+            }
+            lock.reset();
+            return owner.state == Owner::connected && presented(owner.connection.get(), answer_by)
+                       ? ClaimTry::presented
+                       : ClaimTry::unanswered;
         }
-        if (owner.pid != waited_on) {
-            waited_on = owner.pid;
-            give_up = Clock::now() + patience;
-        }
-        if (Clock::now() >= give_up) {
-            clear_entry(folder_fd.get());  // it hangs: this start takes over
-            continue;
-        }
-        lock.reset();
-        if (owner.state == Owner::connected && presented(owner.connection.get(), give_up)) return Instance(nullptr);
-        std::this_thread::sleep_for(kPause);
-    }
+    });
+    return Instance(owns ? std::move(server) : nullptr);
 }
 
 void Instance::serve(std::function<void()> present) {
@@ -223,4 +217,4 @@ void Instance::serve(std::function<void()> present) {
     g_socket_service_start(server.service);
 }
 
-}  // namespace brevanta
+}  // namespace brevanta::gio

@@ -1,8 +1,9 @@
-// GTK 3 + WebKitGTK backend of the window seam.
+// GTK 3 + WebKitGTK backend of the window seam (common/platform.h).
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,12 +35,10 @@ using namespace std::chrono_literals;
 // A page whose web process dies is loaded again, up to three times a minute.
 constexpr int kReloadLimit = 3;
 constexpr auto kReloadSpan = 60s;
-// How long a start waits for the process that owns the storage to bring its window forward.
-constexpr auto kHandOverPatience = 10s;
 
 struct Shell;
 
-// What every window shares; lives on the stack of run_main_window() for the whole loop.
+// What every window shares; lives in the backend for the whole loop.
 struct App {
     const AppConfig& config;
     FileTable files;
@@ -280,45 +279,85 @@ std::vector<std::filesystem::path> scratch_places() {
     return places;
 }
 
-}  // namespace
+class GtkBackend final : public Backend {
+public:
+    GtkBackend(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc, char**& argv)
+        : app_{config, files, options}, argc_(argc), argv_(argv) {}
+    ~GtkBackend() override { close(); }
+    GtkBackend(const GtkBackend&) = delete;
+    GtkBackend& operator=(const GtkBackend&) = delete;
 
-void run_main_window(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
-                     char**& argv) {
-    g_set_prgname(text(config.app_id).c_str());
-    g_set_application_name(text(config.product).c_str());
-    skip_gpu_setup();
-    use_app_fonts();
-    if (!gtk_init_check(&argc, &argv)) throw StartError("no display could be opened");
-    // Both halves of WM_CLASS (and the Wayland app id, from the program name) read as the
-    // application id, which names the desktop entry: the desktop then pairs the window with its
-    // menu entry and icon. Set after GTK's start, which replaces the class with a capitalised name.
-    gdk_set_program_class(text(config.app_id).c_str());
-
-    // What is stored is the user's alone: no other local user reads it, or places anything in it.
-    create_files_private();
-    const std::string data = app_folder(g_get_user_data_dir(), config);
-    make_private_folder(data);
-    std::vector<std::string> elsewhere;
-    for (const auto& place : scratch_places()) elsewhere.push_back(place.string());
-    Instance instance = Instance::claim(Instance::meeting_folder(data, elsewhere), kHandOverPatience);
-    if (!instance.owner()) {
-        // The process that owns the storage brought its window forward; this start shows none of
-        // its own, so it ends the desktop's launch feedback itself instead of leaving it to time out.
-        gdk_notify_startup_complete();
-        return;
+    void prepare() override {
+        const AppConfig& config = app_.config;
+        g_set_prgname(text(config.app_id).c_str());
+        g_set_application_name(text(config.product).c_str());
+        skip_gpu_setup();
+        use_app_fonts();
+        if (!gtk_init_check(&argc_, &argv_)) throw StartError("no display could be opened");
+        // Both halves of WM_CLASS (and the Wayland app id, from the program name) read as the
+        // application id, which names the desktop entry: the desktop then pairs the window with its
+        // menu entry and icon. Set after GTK's start, which replaces the class with a capitalised name.
+        gdk_set_program_class(text(config.app_id).c_str());
     }
+
+    std::filesystem::path data_folder() override {
+        // What is stored is the user's alone: no other local user reads it, or places anything in it.
+        create_files_private();
+        const std::string data = app_folder(g_get_user_data_dir(), app_.config);
+        make_private_folder(data);
+        return data;
+    }
+
+    std::unique_ptr<Instance> claim(const std::filesystem::path& data, std::chrono::milliseconds patience) override {
+        std::vector<std::string> elsewhere;
+        for (const auto& place : scratch_places()) elsewhere.push_back(place.string());
+        return std::make_unique<gio::Instance>(
+            gio::Instance::claim(gio::Instance::meeting_folder(data.string(), elsewhere), patience));
+    }
+
+    // The process that owns the storage brought its window forward; this start shows none of its
+    // own, so it ends the desktop's launch feedback itself instead of leaving it to time out.
+    void handed_over() override { gdk_notify_startup_complete(); }
 
     // Checked before the engine opens it; a folder that cannot be written safely is replaced by a
     // private copy (or, failing that, by none) for this run.
-    const StorageGuard storage(data, scratch_places(), sqlite_local_storage());
-    App app{config, files, options};
-    app.notice = notice_text(storage.notice());
-    g_autoptr(WebKitWebContext) context = new_context(app, storage.folder().string());
-    app.context = context;
-    open_window(app);
-    instance.serve([&app] { present_window(app); });
-    gtk_main();
-    if (!app.failure.empty()) throw StartError(app.failure);
+    StorageChoice guard_storage(const std::filesystem::path& data) override {
+        const StorageGuard& storage = storage_.emplace(data, scratch_places(), sqlite_local_storage());
+        return {storage.folder(), notice_text(storage.notice())};
+    }
+
+    void open_window(const StorageChoice& storage) override {
+        app_.notice = storage.notice;
+        app_.context = new_context(app_, storage.folder.string());
+        brevanta::open_window(app_);
+    }
+
+    void present_window() override { brevanta::present_window(app_); }
+
+    void run_loop() override {
+        gtk_main();
+        if (!app_.failure.empty()) throw StartError(app_.failure);
+    }
+
+    void close() noexcept override {
+        g_clear_object(&app_.context);
+        storage_.reset();
+    }
+
+    void show_failure(const StartError&) noexcept override {}  // no window of the system's own
+
+private:
+    App app_;
+    int& argc_;
+    char**& argv_;
+    std::optional<StorageGuard> storage_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions& options,
+                                      int& argc, char**& argv) {
+    return std::make_unique<GtkBackend>(config, files, options, argc, argv);
 }
 
 }  // namespace brevanta

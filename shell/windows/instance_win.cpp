@@ -2,15 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <thread>
 
+#include "common/instance.h"
 #include "common/platform.h"
 
 namespace brevanta::win {
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // FNV-1a over the folder in upper case: Windows paths ignore letter case.
 std::wstring folder_tag(std::wstring_view folder) {
@@ -60,18 +58,19 @@ bool handle_bring_to_front(HWND window, UINT message, LRESULT& result) {
 }
 
 Instance Instance::claim(const InstanceNames& names, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
+    HANDLE owned = nullptr;
+    const bool owns = claim_or_hand_over(patience, [&](auto) {
         HANDLE mutex = CreateMutexW(nullptr, FALSE, names.mutex.c_str());
-        if (!mutex) throw StartError("kunci satu jendela tidak dapat dibuat");
-        if (GetLastError() != ERROR_ALREADY_EXISTS) return Instance(mutex);
+        if (!mutex) throw StartError("the single-window mutex cannot be made", "kunci satu jendela tidak dapat dibuat");
+        if (GetLastError() != ERROR_ALREADY_EXISTS) {
+            owned = mutex;
+            return ClaimTry::owned;
+        }
         // Held by another start: ours must not keep the name alive once the owner is gone.
         CloseHandle(mutex);
-        if (hand_over(names)) return Instance(nullptr);
-        if (std::chrono::steady_clock::now() >= deadline)
-            throw StartError("Brevanta yang sudah berjalan tidak menjawab");
-        std::this_thread::sleep_for(100ms);
-    }
+        return hand_over(names) ? ClaimTry::presented : ClaimTry::unanswered;
+    });
+    return Instance(owns ? owned : nullptr);
 }
 
 Instance::~Instance() {

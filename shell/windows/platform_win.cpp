@@ -2,7 +2,9 @@
 // files on a virtual host. Everything decided without a live web view is in webhost_win,
 // webview2_runtime and instance_win; this file only wires them to the window and the runtime.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <windows.h>
@@ -28,8 +30,6 @@ using Microsoft::WRL::ComPtr;
 // A page whose renderer dies is loaded again, up to three times a minute.
 constexpr int kReloadLimit = 3;
 constexpr auto kReloadSpan = 60s;
-// How long a start waits for the running window to answer.
-constexpr auto kHandOverPatience = 10s;
 constexpr int kIconResource = 32512;
 #ifdef NDEBUG
 constexpr bool kDeveloperBuild = false;
@@ -79,7 +79,7 @@ struct DpiFunctions {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
-// The one window and its web view; lives on the stack of run() for the whole loop.
+// The one window and its web view; lives in the backend for the whole loop.
 struct MainWindow {
     const AppConfig& config;
     AppConfig web;
@@ -90,18 +90,27 @@ struct MainWindow {
     ComPtr<wv2::ICoreWebView2Environment> environment{};
     ComPtr<wv2::ICoreWebView2Controller> controller{};
     ComPtr<wv2::ICoreWebView2> view{};
-    std::wstring failure{};  // why the window was given up, if it was
-    bool runtime_failure = true;  // ...and whether the web view could not be had at all
+    std::string failure{};         // why the window was given up, if it was (for the log)
+    std::wstring failure_reason{};  // ...in the user's words
+    bool runtime_failure = true;    // ...and whether the web view could not be had at all
     ReloadGuard reloads{kReloadLimit, kReloadSpan};
 
-    // Gives up the window: the loop ends and run() reports `reason`.
+    // Gives up the window: the loop ends and the failure is reported, `reason` to the user.
     // Closed through the message loop, never from inside one of the web view's own callbacks.
-    void fail(std::wstring reason) {
-        if (failure.empty()) failure = std::move(reason);
+    void fail(std::string diagnostic, std::wstring reason) {
+        if (failure.empty()) {
+            failure = std::move(diagnostic);
+            failure_reason = std::move(reason);
+        }
         if (window)
             PostMessageW(window, WM_CLOSE, 0, 0);
         else
             PostQuitMessage(0);
+    }
+
+    void fail_runtime(HRESULT result) {
+        const win::RuntimeUnavailable error = win::runtime_unavailable(result);
+        fail(error.what(), win::utf16(error.for_user()));
     }
 
     void fit_view() {
@@ -141,11 +150,11 @@ struct MainWindow {
         wv2::ProcessFailedKind kind;
         if (FAILED(args->get_ProcessFailedKind(&kind))) return S_OK;
         if (kind == wv2::kBrowserProcessExited) {
-            fail(L"WebView2 berhenti bekerja.");
+            fail("the WebView2 browser process ended", L"WebView2 berhenti bekerja.");
         } else if (kind == wv2::kRenderProcessExited) {
             if (reloads.allow(ReloadGuard::Clock::now())) return view->Reload();
             runtime_failure = false;
-            fail(L"Halaman berhenti berulang kali.");
+            fail("the page stopped again and again", L"Halaman berhenti berulang kali.");
         }
         return S_OK;
     }
@@ -161,7 +170,7 @@ struct MainWindow {
 
     HRESULT on_controller(HRESULT result, wv2::ICoreWebView2Controller* created) {
         if (FAILED(result) || !created) {
-            fail(win::runtime_failure_reason(FAILED(result) ? result : E_FAIL));
+            fail_runtime(FAILED(result) ? result : E_FAIL);
             return S_OK;
         }
         if (!window) {  // closed while the view was being made
@@ -171,7 +180,7 @@ struct MainWindow {
         controller = created;
         ComPtr<wv2::ICoreWebView2Settings> settings;
         if (FAILED(controller->get_CoreWebView2(&view)) || FAILED(view->get_Settings(&settings))) {
-            fail(win::runtime_failure_reason(E_NOINTERFACE));
+            fail_runtime(E_NOINTERFACE);
             return S_OK;
         }
         configure(settings.Get());
@@ -199,7 +208,7 @@ struct MainWindow {
 
     HRESULT on_environment(HRESULT result, wv2::ICoreWebView2Environment* created) {
         if (FAILED(result) || !created) {
-            fail(win::runtime_failure_reason(FAILED(result) ? result : E_FAIL));
+            fail_runtime(FAILED(result) ? result : E_FAIL);
             return S_OK;
         }
         environment = created;
@@ -211,7 +220,7 @@ struct MainWindow {
     void make_view() {
         const HRESULT started = environment->CreateCoreWebView2Controller(
             window, wv2::ControllerCompleted::make([this](HRESULT r, auto* c) { return on_controller(r, c); }).Get());
-        if (FAILED(started)) fail(win::runtime_failure_reason(started));
+        if (FAILED(started)) fail_runtime(started);
     }
 
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -279,12 +288,13 @@ void open_window(MainWindow& main, const std::wstring& window_class) {
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     type.lpszClassName = window_class.c_str();
-    if (!RegisterClassExW(&type)) throw StartError("kelas jendela tidak dapat didaftarkan");
+    if (!RegisterClassExW(&type))
+        throw StartError("the window class cannot be registered", "kelas jendela tidak dapat didaftarkan");
 
     const std::wstring title = win::utf16(main.config.title);
     HWND window = CreateWindowExW(0, window_class.c_str(), title.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &main);
-    if (!window) throw StartError("jendela utama tidak dapat dibuat");
+    if (!window) throw StartError("the main window cannot be created", "jendela utama tidak dapat dibuat");
 
     const SIZE outer = main.dpi.outer(main.config.size, kWindowStyle, main.dpi.dpi(window));
     MONITORINFO monitor{};
@@ -302,63 +312,99 @@ void open_window(MainWindow& main, const std::wstring& window_class) {
 std::wstring local_app_data() {
     wchar_t* raw = nullptr;
     if (FAILED(SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &raw)))
-        throw StartError("folder data aplikasi pengguna tidak ditemukan");
+        throw StartError("no local application data folder", "folder data aplikasi pengguna tidak ditemukan");
     const TaskString path(raw);
     return path.get();
 }
 
-void run(const AppConfig& config, FileTable files) {
-    const ComApartment com;
-    if (FAILED(com.result)) throw StartError("COM tidak dapat dimulai");
+class WindowsBackend final : public Backend {
+public:
+    WindowsBackend(const AppConfig& config, FileTable files) : config_(config), files_(files) {}
+    ~WindowsBackend() override { close(); }
+    WindowsBackend(const WindowsBackend&) = delete;
+    WindowsBackend& operator=(const WindowsBackend&) = delete;
 
-    MainWindow main{config, win::with_virtual_host(config), files, win::user_data_folder(local_app_data())};
-    const int made = SHCreateDirectoryExW(nullptr, main.data_folder.c_str(), nullptr);
-    if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS)
-        throw StartError("folder data Brevanta tidak dapat dibuat");
-
-    const auto names = win::instance_names(win::utf16(config.app_id), main.data_folder);
-    const auto instance = win::Instance::claim(names, kHandOverPatience);
-    if (!instance.owner()) return;  // the running window came to the front
-
-    // The runtime is looked for before any window shows, so a missing one costs the user one message
-    // and no empty window.
-    if (!win::installed_runtime_version())
-        throw win::RuntimeUnavailable(win::utf8(win::runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND))));
-    const auto environment_ready = wv2::EnvironmentCompleted::make(
-        [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); });
-
-    const HRESULT started = win::create_environment(main.data_folder, environment_ready.Get());
-    if (FAILED(started)) throw win::RuntimeUnavailable(win::utf8(win::runtime_failure_reason(started)));
-    open_window(main, names.window_class);
-    if (main.environment) main.make_view();  // the runtime answered at once
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    void prepare() override {
+        SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+        com_.emplace();
+        if (FAILED(com_->result)) throw StartError("COM cannot be started", "COM tidak dapat dimulai");
     }
-    main.environment.Reset();
-    if (main.failure.empty()) return;
-    if (main.runtime_failure) throw win::RuntimeUnavailable(win::utf8(main.failure));
-    throw StartError(win::utf8(main.failure));
-}
 
-// The one message the user sees when the application cannot start; never a crash dialog.
-void show_failure(const char* reason, bool runtime_unavailable) {
-    const std::wstring text = win::failure_message(win::utf16(reason), runtime_unavailable);
-    MessageBoxW(nullptr, text.c_str(), L"Brevanta", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
-}
+    std::filesystem::path data_folder() override {
+        const std::wstring folder = win::user_data_folder(local_app_data());
+        const int made = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+        if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS)
+            throw StartError("the Brevanta data folder cannot be made", "folder data Brevanta tidak dapat dibuat");
+        return folder;
+    }
+
+    std::unique_ptr<Instance> claim(const std::filesystem::path& data, std::chrono::milliseconds patience) override {
+        const auto names = win::instance_names(win::utf16(config_.app_id), data.native());
+        window_class_ = names.window_class;
+        return std::make_unique<win::Instance>(win::Instance::claim(names, patience));
+    }
+
+    void handed_over() override {}
+
+    // WebView2 keeps its own stored state in the user data folder; nothing is checked before it.
+    StorageChoice guard_storage(const std::filesystem::path& data) override { return {data}; }
+
+    void open_window(const StorageChoice& storage) override {
+        main_.reset(new MainWindow{config_, win::with_virtual_host(config_), files_, storage.folder.native()});
+        MainWindow& main = *main_;
+        // The runtime is looked for before any window shows, so a missing one costs the user one
+        // message and no empty window.
+        if (!win::installed_runtime_version()) throw win::runtime_unavailable(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+        environment_ready_ = wv2::EnvironmentCompleted::make(
+            [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); });
+        const HRESULT started = win::create_environment(main.data_folder, environment_ready_.Get());
+        if (FAILED(started)) throw win::runtime_unavailable(started);
+        brevanta::open_window(main, window_class_);
+        if (main.environment) main.make_view();  // the runtime answered at once
+    }
+
+    // The window answers later starts itself (win::handle_bring_to_front in its procedure).
+    void present_window() override {}
+
+    void run_loop() override {
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MainWindow& main = *main_;
+        main.environment.Reset();
+        if (main.failure.empty()) return;
+        if (main.runtime_failure) throw win::RuntimeUnavailable(main.failure, win::utf8(main.failure_reason));
+        throw StartError(main.failure, win::utf8(main.failure_reason));
+    }
+
+    void close() noexcept override {
+        environment_ready_.Reset();
+        main_.reset();
+    }
+
+    // The one message the user sees when the application cannot start; never a crash dialog.
+    void show_failure(const StartError& error) noexcept override {
+        const bool runtime = dynamic_cast<const win::RuntimeUnavailable*>(&error) != nullptr;
+        const std::wstring text = win::failure_message(win::utf16(error.for_user()), runtime);
+        MessageBoxW(nullptr, text.c_str(), L"Brevanta", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    }
+
+private:
+    const AppConfig& config_;
+    FileTable files_;
+    std::optional<ComApartment> com_;  // first made, last gone: every COM object is released before it
+    std::wstring window_class_;
+    std::unique_ptr<MainWindow> main_;
+    ComPtr<wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler> environment_ready_;
+};
 
 }  // namespace
 
-void run_main_window(const AppConfig& config, FileTable files, const LaunchOptions&, int&, char**&) {
-    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
-    try {
-        run(config, files);
-    } catch (const std::exception& e) {
-        show_failure(e.what(), dynamic_cast<const win::RuntimeUnavailable*>(&e) != nullptr);
-        throw StartError(e.what());
-    }
+std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions&, int&,
+                                      char**&) {
+    return std::make_unique<WindowsBackend>(config, files);
 }
 
 }  // namespace brevanta

@@ -93,8 +93,15 @@ std::wstring runtime_failure_reason(HRESULT result) {
     return L"Tampilan web WebView2 tidak dapat dibuat (kode " + std::wstring(code) + L").";
 }
 
+RuntimeUnavailable runtime_unavailable(HRESULT result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+    return RuntimeUnavailable(std::string("the WebView2 web view cannot be had: HRESULT ") + code,
+                              utf8(runtime_failure_reason(result)));
+}
+
 std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable) {
-    const std::wstring text = utf16(kFailureMessage) + L"\n\n" + std::wstring(reason);
+    const std::wstring text = utf16(kFailureMessage) + (reason.empty() ? L"" : L"\n\n" + std::wstring(reason));
     if (!runtime_unavailable) return text;
     return text + L"\n\nMicrosoft Edge WebView2 Runtime harus terpasang agar Brevanta dapat berjalan. Pasang WebView2 "
            L"Runtime dari Microsoft, lalu jalankan Brevanta lagi.";

@@ -44,11 +44,16 @@ struct RuntimeUnavailable : StartError {
     using StartError::StartError;
 };
 
-// The text of the message box shown when the application cannot start: the failure and its reason,
-// and, when the web view could not be had, that the WebView2 Runtime must be installed.
+// The text of the message box shown when the application cannot start: the failure and its reason
+// (when there is one), and, when the web view could not be had, that the WebView2 Runtime must be
+// installed.
 std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable);
 
 // Why the web view could not be had, in the user's words, for an HRESULT of its creation.
 std::wstring runtime_failure_reason(HRESULT result);
+
+// The failure for an HRESULT of the web view's creation: the HRESULT for the log, the reason above
+// for the user.
+RuntimeUnavailable runtime_unavailable(HRESULT result);
 
 }  // namespace brevanta::win
