@@ -95,6 +95,7 @@ if(BREVANTA_TESTS)
     test/shell/files_test.cpp
     test/shell/config_test.cpp
     test/shell/reload_guard_test.cpp
+    test/shell/name_hash_test.cpp
     shell/common/reload_guard.cpp
     "${fixture_source}")
   target_compile_definitions(shell_tests PRIVATE

@@ -10,8 +10,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -20,6 +18,7 @@
 
 #include "linux/descriptor.h"
 #include "common/instance.h"
+#include "common/name_hash.h"
 #include "common/platform.h"
 #include "linux/private_folder.h"
 
@@ -159,11 +158,8 @@ std::string Instance::meeting_folder(const std::string& data, const std::vector<
     const Descriptor folder_fd(open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder_fd && Descriptor(openat(folder_fd.get(), kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)))
         return data;
-    // FNV-1a of the storage path: the same name for every start on it.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : data) hash = (hash ^ c) * 1099511628211ull;
-    char name[48];
-    std::snprintf(name, sizeof name, "brevanta-meet-%016llx", static_cast<unsigned long long>(hash));
+    // Named after the storage path: the same name for every start on it.
+    const std::string name = "brevanta-meet-" + name_hash_hex(name_hash(data));
     std::string why = "no place to meet other starts";
     for (const std::string& base : elsewhere) {
         const std::string folder = base + "/" + name;

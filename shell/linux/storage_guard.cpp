@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+#include "common/name_hash.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -153,11 +155,7 @@ std::error_code make_private_folder(const fs::path& folder) {
 // previous run on that data could not: the engine's processes may still write into its folder after
 // the window has gone and the folder was removed. Only one run owns a data folder at a time.
 std::string scratch_stem(const fs::path& data) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same name from every build
-    for (const unsigned char c : data.string()) hash = (hash ^ c) * 1099511628211ull;
-    std::array<char, 17> hex{};
-    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash));
-    return "brevanta-storage-" + std::string(hex.data()) + "-";
+    return "brevanta-storage-" + name_hash_hex(name_hash(data.string())) + "-";
 }
 
 void clear_old_scratch(const std::vector<fs::path>& bases, const std::string& stem) {

@@ -1,27 +1,19 @@
 #include "windows/instance_win.h"
 
-#include <cstdint>
-#include <cstdio>
-
 #include "common/instance.h"
+#include "common/name_hash.h"
 #include "common/platform.h"
 
 namespace brevanta::win {
 
 namespace {
 
-// FNV-1a over the folder in upper case: Windows paths ignore letter case.
+// Named after the folder in upper case: Windows paths ignore letter case.
 std::wstring folder_tag(std::wstring_view folder) {
     std::wstring upper(folder);
     if (!upper.empty()) CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (wchar_t c : upper) {
-        hash ^= static_cast<std::uint16_t>(c);
-        hash *= 0x100000001b3ull;
-    }
-    wchar_t text[17];
-    std::swprintf(text, 17, L"%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    const std::string hex = name_hash_hex(name_hash(upper));
+    return {hex.begin(), hex.end()};
 }
 
 // Asks the owner's window to come to the front; true once it has answered that it did.
