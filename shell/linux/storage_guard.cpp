@@ -15,13 +15,8 @@
 
 #include "common/name_hash.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#else
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace brevanta {
 
@@ -41,31 +36,15 @@ struct Database {
 
 std::error_code errno_code(int error) { return {error ? error : EIO, std::generic_category()}; }
 
-std::FILE* open_file(const fs::path& path, const char* mode) {
-#ifdef _WIN32
-    const std::wstring wide(mode, mode + std::char_traits<char>::length(mode));
-    return _wfopen(path.c_str(), wide.c_str());
-#else
-    return std::fopen(path.c_str(), mode);
-#endif
-}
+std::FILE* open_file(const fs::path& path, const char* mode) { return std::fopen(path.c_str(), mode); }
 
 // Flushes a file, or a folder's list of names, to the disk.
 std::error_code sync_to_disk(const fs::path& path, bool folder) {
-#ifdef _WIN32
-    if (folder) return {};  // NTFS journals renames itself; Windows has no folder flush
-    const int fd = _wopen(path.c_str(), _O_RDWR | _O_BINARY);
-    if (fd < 0) return errno_code(errno);
-    const int failed = _commit(fd);
-    const int error = errno;
-    _close(fd);
-#else
     const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
     if (fd < 0) return errno_code(errno);
     const int failed = ::fsync(fd);
     const int error = errno;
     ::close(fd);
-#endif
     return failed ? errno_code(error) : std::error_code{};
 }
 
@@ -218,11 +197,7 @@ Found inspect(const fs::path& file, const fs::path& copies, const StoreFormat& f
 std::string time_stamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm parts{};
-#ifdef _WIN32
-    gmtime_s(&parts, &now);
-#else
     gmtime_r(&now, &parts);
-#endif
     std::array<char, 32> text{};
     std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &parts);
     return text.data();

@@ -3,7 +3,8 @@
 // vanished, shrank to nothing or is damaged is put back from that copy (the damaged file is set
 // aside, never removed); and when the folder cannot take writes safely (disk full, quota used up,
 // read-only, database held by another process) the engine runs on private copies, so nothing
-// stored is touched. Plain C++ and std::filesystem: every backend can use it.
+// stored is touched. std::filesystem and POSIX calls (fsync of files and folders): the Linux
+// backend's, whose engine keeps its stored state as SQLite files; WebView2 keeps its own.
 #pragma once
 
 #include <cstdint>
