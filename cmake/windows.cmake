@@ -12,19 +12,9 @@ set(BREVANTA_EMBED "" CACHE FILEPATH "brevanta-embed built for the build machine
 set(BREVANTA_BROTLI_SOURCE "" CACHE PATH "Unpacked Brotli source tree")
 if(NOT EXISTS "${BREVANTA_EMBED}")
   message(FATAL_ERROR "BREVANTA_EMBED must name the host's brevanta-embed (scripts/build-windows.sh builds it)")
-
-  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
-  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
-    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
-      $<TARGET_FILE:read_message_box>)
 endif()
 if(NOT EXISTS "${BREVANTA_BROTLI_SOURCE}/c/include/brotli/decode.h")
   message(FATAL_ERROR "BREVANTA_BROTLI_SOURCE must hold Brotli's c/ tree (scripts/build-windows.sh fetches it)")
-
-  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
-  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
-    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
-      $<TARGET_FILE:read_message_box>)
 endif()
 
 # Everything static: the executable needs no MinGW runtime DLLs beside it.
@@ -40,7 +30,7 @@ add_executable(brevanta-embed IMPORTED)
 set_target_properties(brevanta-embed PROPERTIES IMPORTED_LOCATION "${BREVANTA_EMBED}")
 include(cmake/embed.cmake)
 
-# The portable pieces, as on Linux.
+# The common pieces, as on Linux.
 add_library(brevanta_files STATIC shell/common/files.cpp shell/common/config.cpp)
 target_include_directories(brevanta_files PUBLIC shell)
 target_link_libraries(brevanta_files PUBLIC brevanta_brotlidec)
@@ -89,7 +79,7 @@ if(BREVANTA_TESTS)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
   include(GoogleTest)
 
-  # The portable tests, unchanged, under Wine.
+  # The common tests, unchanged, under Wine.
   brevanta_embed(fixture_source "${CMAKE_SOURCE_DIR}/test/shell/fixtures" fixture_files)
   add_executable(shell_tests
     test/shell/files_test.cpp

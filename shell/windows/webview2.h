@@ -2,7 +2,7 @@
 // not available to the MinGW build. Calls go through the virtual table by position, so every
 // interface lists its methods in the SDK's order up to the last one the shell calls (names of
 // methods the shell never calls are kept, with loose parameter types, only to hold their place).
-// test/shell/webview2_abi_test.cpp checks the position of every method the shell calls.
+// test/windows/webview2_abi_test.cpp checks the position of every method the shell calls.
 //
 // Interfaces the runtime implements need no identifiers here: the shell only uses pointers the
 // runtime hands it. Handlers the shell implements answer QueryInterface with their identifier.
