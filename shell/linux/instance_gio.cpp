@@ -162,7 +162,7 @@ std::string Instance::meeting_folder(const std::string& data, const std::vector<
     const std::string name = "brevanta-meet-" + name_hash_hex(name_hash(data));
     std::string why = "no place to meet other starts";
     for (const std::string& base : elsewhere) {
-        const std::string folder = base + "/" + name;
+        std::string folder = base + "/" + name;
         try {
             make_private_folder(folder);
             return folder;

@@ -79,9 +79,9 @@ void answer_request(WebKitURISchemeRequest* request, gpointer data) {
     const gsize size = body->size();
     g_autoptr(GBytes) bytes = g_bytes_new_with_free_func(
         body->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, body.get());
-    body.release();
+    static_cast<void>(body.release());  // the bytes own it now
     g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
-    g_autoptr(WebKitURISchemeResponse) response = webkit_uri_scheme_response_new(stream, size);
+    g_autoptr(WebKitURISchemeResponse) response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
     webkit_uri_scheme_response_set_status(response, reply.status, nullptr);
     webkit_uri_scheme_response_set_content_type(response, text(reply.content_type).c_str());
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);

@@ -288,7 +288,7 @@ std::error_code mend(const std::vector<Database>& databases, const Places& at, c
 // A folder for the engine in the private folder holding the best checked copy of each database
 // (the live one if good, else its backup); empty when none could be made.
 fs::path copy_for_engine(const fs::path& scratch, const std::vector<Database>& databases, const StoreFormat& format) {
-    const fs::path engine = scratch / "engine";
+    fs::path engine = scratch / "engine";
     std::error_code failed;
     fs::create_directories(engine / format.folder, failed);
     if (failed) return {};

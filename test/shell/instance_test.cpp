@@ -215,7 +215,8 @@ TEST(Instance, AFolderReachedAnotherWayHasTheSameOwner) {
         ASSERT_TRUE(owner.owner()) << first;
         int presented = 0;
         owner.serve([&] { ++presented; });
-        EXPECT_EQ(finish(start([&] { return claim_in_child(second, 5000ms); })), kHandedOver) << second;
+        const std::string& alias = second;  // Clang 14, which clang-tidy uses, cannot capture a binding
+        EXPECT_EQ(finish(start([&] { return claim_in_child(alias, 5000ms); })), kHandedOver) << second;
         EXPECT_EQ(presented, 1) << second;
     }
     unlink(link.c_str());

@@ -133,7 +133,7 @@ protected:
     void fill_disk() const {
         std::ofstream fill(data / "fill", std::ios::binary);
         const std::string block(4096, 'x');
-        while (fill.write(block.data(), block.size())) fill.flush();
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
     }
 
     bool make_read_only() const { return mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
