@@ -4,15 +4,11 @@ namespace brevanta {
 
 namespace {
 
-std::string origin(const AppConfig& config) {
-    return std::string(config.scheme) + "://" + std::string(config.host);
-}
+std::string origin(const AppConfig& config) { return std::string(config.scheme) + "://" + std::string(config.host); }
 
 }  // namespace
 
-std::string start_url(const AppConfig& config) {
-    return origin(config) + "/" + std::string(config.start_page);
-}
+std::string start_url(const AppConfig& config) { return origin(config) + "/" + std::string(config.start_page); }
 
 bool is_app_address(const AppConfig& config, std::string_view uri) {
     const std::string prefix = origin(config);

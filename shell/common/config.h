@@ -19,7 +19,7 @@ struct AppConfig {
 
     std::string_view window_label = "main";
     std::string_view title = "Brevanta — Kalkulator Teknik Sipil, MEP & Arsitektur";
-    Size size{1360, 860};     // inner size, logical pixels
+    Size size{1360, 860};  // inner size, logical pixels
     Size min_size{960, 620};
 
     // Scheme and host form the origin that keys local storage: never change them.

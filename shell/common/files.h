@@ -15,9 +15,9 @@ namespace brevanta {
 
 // One interface file as the build stored it.
 struct EmbeddedFile {
-    std::string_view path;                   // from the web root, e.g. "/calcs/beton.js"
-    std::span<const unsigned char> brotli;   // the file, Brotli-compressed
-    std::size_t size;                        // its size once decompressed
+    std::string_view path;                  // from the web root, e.g. "/calcs/beton.js"
+    std::span<const unsigned char> brotli;  // the file, Brotli-compressed
+    std::size_t size;                       // its size once decompressed
 };
 
 // Sorted by path, no duplicates.

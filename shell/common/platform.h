@@ -27,7 +27,7 @@ struct LaunchOptions {
 class StartError : public std::runtime_error {
 public:
     explicit StartError(const std::string& diagnostic, std::string for_user = {})
-        : std::runtime_error(diagnostic), for_user_(std::move(for_user)) {}
+            : std::runtime_error(diagnostic), for_user_(std::move(for_user)) {}
     const std::string& for_user() const { return for_user_; }
 
 private:
@@ -71,7 +71,7 @@ public:
 };
 
 // The backend this program was built with. Toolkit options are taken out of argc/argv.
-std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions& options,
-                                      int& argc, char**& argv);
+std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
+                                      char**& argv);
 
 }  // namespace brevanta

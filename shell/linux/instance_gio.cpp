@@ -46,8 +46,7 @@ struct Address {
 
     Address(const std::string& folder, int folder_fd) {
         std::string path = folder + "/" + kSocketName;
-        if (path.size() >= sizeof raw.sun_path)
-            path = "/proc/self/fd/" + std::to_string(folder_fd) + "/" + kSocketName;
+        if (path.size() >= sizeof raw.sun_path) path = "/proc/self/fd/" + std::to_string(folder_fd) + "/" + kSocketName;
         raw.sun_family = AF_UNIX;
         std::memcpy(raw.sun_path, path.c_str(), path.size() + 1);
         length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);

@@ -17,8 +17,7 @@ bool is_zoom_shortcut(guint keyval, GdkModifierType state) {
         case GDK_KEY_KP_0:
         case GDK_KEY_KP_Insert:  // keypad 0 with Num Lock off
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -44,9 +44,9 @@ struct App {
     FileTable files;
     LaunchOptions options;
     WebKitWebContext* context = nullptr;
-    Shell* shell = nullptr;  // the one window; the loop ends with it
-    std::string failure{};         // why a window had to be given up, if one had
-    std::string_view notice{};     // told to the user in the first window, once
+    Shell* shell = nullptr;     // the one window; the loop ends with it
+    std::string failure{};      // why a window had to be given up, if one had
+    std::string_view notice{};  // told to the user in the first window, once
 };
 
 // One window and its view; freed when GTK destroys the window.
@@ -101,8 +101,7 @@ bool is_page(WebKitResponsePolicyDecision* decision) {
 }
 
 // The page stays on the embedded files: navigation elsewhere and new windows are refused.
-gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                       gpointer data) {
+gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
         if (is_page(WEBKIT_RESPONSE_POLICY_DECISION(decision))) return FALSE;
         webkit_policy_decision_ignore(decision);
@@ -134,8 +133,8 @@ WebKitWebView* view_for_automation(WebKitAutomationSession*, gpointer data) {
 
 void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
     const auto& config = static_cast<App*>(data)->config;
-    std::unique_ptr<WebKitApplicationInfo, decltype(&webkit_application_info_unref)> info(
-        webkit_application_info_new(), webkit_application_info_unref);
+    std::unique_ptr<WebKitApplicationInfo, decltype(&webkit_application_info_unref)>
+        info(webkit_application_info_new(), webkit_application_info_unref);
     webkit_application_info_set_name(info.get(), text(config.product).c_str());
     webkit_application_info_set_version(info.get(), config.version[0], config.version[1], config.version[2]);
     webkit_automation_session_set_application_info(session, info.get());
@@ -282,7 +281,7 @@ std::vector<std::filesystem::path> scratch_places() {
 class GtkBackend final : public Backend {
 public:
     GtkBackend(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc, char**& argv)
-        : app_{config, files, options}, argc_(argc), argv_(argv) {}
+            : app_{config, files, options}, argc_(argc), argv_(argv) {}
     ~GtkBackend() override { close(); }
     GtkBackend(const GtkBackend&) = delete;
     GtkBackend& operator=(const GtkBackend&) = delete;
@@ -355,8 +354,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions& options,
-                                      int& argc, char**& argv) {
+std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions& options, int& argc,
+                                      char**& argv) {
     return std::make_unique<GtkBackend>(config, files, options, argc, argv);
 }
 

@@ -212,7 +212,8 @@ std::error_code set_aside(const fs::path& file, const fs::path& kept, const Stor
     std::error_code ec;
     if (auto failed = make_private_folder(kept)) return failed;
     std::string base = file.filename().string() + ".damaged-" + time_stamp();
-    for (int n = 2; fs::exists(kept / base, ec); ++n) base = file.filename().string() + ".damaged-" + time_stamp() + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(kept / base, ec); ++n)
+        base = file.filename().string() + ".damaged-" + time_stamp() + "-" + std::to_string(n);
     for (const auto& part : parts) {
         const std::string suffix = part.filename().string().substr(file.filename().string().size());
         fs::rename(part, kept / (base + suffix), ec);
@@ -366,9 +367,8 @@ std::error_code replace_atomically(const fs::path& from, const fs::path& to) {
     return sync_to_disk(to.parent_path(), true);
 }
 
-StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& scratch_bases,
-                           const StoreFormat& format)
-    : folder_(data) {
+StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& scratch_bases, const StoreFormat& format)
+        : folder_(data) {
     const fs::path live = data / format.folder;
     const fs::path kept = backup_folder(data, format);
     std::error_code ec;
@@ -399,7 +399,8 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
     const bool held = std::any_of(databases.begin(), databases.end(),
                                   [](const Database& db) { return db.live == Found::unavailable; });
     if (no_room || held) {
-        run_on(no_room ? reason_for(no_room) : StorageNotice::unavailable, copy_for_engine(*scratch_, databases, format));
+        run_on(no_room ? reason_for(no_room) : StorageNotice::unavailable,
+               copy_for_engine(*scratch_, databases, format));
         return;
     }
     if (const auto failed = mend(databases, at, format, notice_)) {

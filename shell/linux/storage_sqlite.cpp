@@ -36,7 +36,7 @@ StoreVerdict check_header(const std::filesystem::path& file) {
     in.read(head.data(), head.size());
     if (in.bad()) return StoreVerdict::unavailable;
     return std::string_view(head.data(), static_cast<std::size_t>(in.gcount())) == kMagic ? StoreVerdict::good
-                                                                                           : StoreVerdict::damaged;
+                                                                                          : StoreVerdict::damaged;
 }
 
 // Opens a database where it lies; `verdict` says why it could not be (a file that does not even

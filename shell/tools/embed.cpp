@@ -94,8 +94,8 @@ std::string generate(const std::vector<Entry>& entries, const std::string& funct
     for (std::size_t i = 0; i < entries.size(); ++i)
         out << "    {" << literal(entries[i].path) << ", file" << i << ", " << entries[i].size << "},\n";
     if (entries.empty()) out << "    {},\n";  // a C++ array cannot be empty
-    out << "};\n\n}  // namespace\n\nFileTable " << function << "() { return FileTable(files, "
-        << entries.size() << "); }\n\n}  // namespace brevanta\n";
+    out << "};\n\n}  // namespace\n\nFileTable " << function << "() { return FileTable(files, " << entries.size()
+        << "); }\n\n}  // namespace brevanta\n";
     return out.str();
 }
 

@@ -135,8 +135,8 @@ gboolean accept_clients(GSocket*, GIOCondition, gpointer data) {
             if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK)) return G_SOURCE_CONTINUE;
             // Out of descriptors (or another passing failure): the client stays queued; listen
             // again once some may have been freed, rather than spin on it or stop for good.
-            g_timeout_add_once(kAcceptPauseMs, [](gpointer s) { listen_for_clients(*static_cast<Server*>(s)); },
-                               &server);
+            g_timeout_add_once(
+                kAcceptPauseMs, [](gpointer s) { listen_for_clients(*static_cast<Server*>(s)); }, &server);
             return G_SOURCE_REMOVE;
         }
         g_autoptr(GSocketConnection) stream = g_socket_connection_factory_create_connection(client);

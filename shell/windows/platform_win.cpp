@@ -61,14 +61,15 @@ struct DpiFunctions {
     DpiFunctions() {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
         for_window = reinterpret_cast<ForWindow>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
-        adjust_rect = reinterpret_cast<AdjustRect>(
-            reinterpret_cast<void*>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
+        adjust_rect =
+            reinterpret_cast<AdjustRect>(reinterpret_cast<void*>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
     }
     UINT dpi(HWND window) const { return for_window ? for_window(window) : USER_DEFAULT_SCREEN_DPI; }
 
     // The outer size of a window of `style` whose inner area is `size` logical pixels at `dpi`.
     SIZE outer(Size size, DWORD style, UINT dpi) const {
-        RECT rect{0, 0, MulDiv(size.width, dpi, USER_DEFAULT_SCREEN_DPI), MulDiv(size.height, dpi, USER_DEFAULT_SCREEN_DPI)};
+        RECT rect{0, 0, MulDiv(size.width, dpi, USER_DEFAULT_SCREEN_DPI),
+                  MulDiv(size.height, dpi, USER_DEFAULT_SCREEN_DPI)};
         if (adjust_rect)
             adjust_rect(&rect, style, FALSE, 0, dpi);
         else
@@ -90,7 +91,7 @@ struct MainWindow {
     ComPtr<wv2::ICoreWebView2Environment> environment{};
     ComPtr<wv2::ICoreWebView2Controller> controller{};
     ComPtr<wv2::ICoreWebView2> view{};
-    std::string failure{};         // why the window was given up, if it was (for the log)
+    std::string failure{};          // why the window was given up, if it was (for the log)
     std::wstring failure_reason{};  // ...in the user's words
     bool runtime_failure = true;    // ...and whether the web view could not be had at all
     ReloadGuard reloads{kReloadLimit, kReloadSpan};
@@ -127,8 +128,8 @@ struct MainWindow {
         const TaskString uri(raw);
         const win::WebReply reply = win::answer(web, files, uri.get());
         ComPtr<IStream> body;
-        body.Attach(SHCreateMemStream(reinterpret_cast<const BYTE*>(reply.body.data()),
-                                      static_cast<UINT>(reply.body.size())));
+        body.Attach(
+            SHCreateMemStream(reinterpret_cast<const BYTE*>(reply.body.data()), static_cast<UINT>(reply.body.size())));
         ComPtr<wv2::ICoreWebView2WebResourceResponse> response;
         if (body && SUCCEEDED(environment->CreateWebResourceResponse(body.Get(), reply.status, reply.reason.c_str(),
                                                                      reply.headers.c_str(), &response)))
@@ -162,7 +163,7 @@ struct MainWindow {
     void configure(wv2::ICoreWebView2Settings* settings) {
         settings->put_IsZoomControlEnabled(FALSE);  // Ctrl with + / - / 0 and Ctrl+wheel
         settings->put_IsStatusBarEnabled(FALSE);
-        settings->put_IsWebMessageEnabled(FALSE);   // the page never calls the shell
+        settings->put_IsWebMessageEnabled(FALSE);  // the page never calls the shell
         settings->put_AreHostObjectsAllowed(FALSE);
         settings->put_AreDevToolsEnabled(kDeveloperBuild);
         settings->put_AreDefaultContextMenusEnabled(kDeveloperBuild);
@@ -187,14 +188,19 @@ struct MainWindow {
 
         wv2::EventRegistrationToken token;
         view->AddWebResourceRequestedFilter(win::request_filter(web).c_str(), wv2::kAllResources);
-        view->add_WebResourceRequested(
-            wv2::WebResourceRequested::make([this](auto*, auto* args) { return serve(args); }).Get(), &token);
-        const auto navigation = wv2::NavigationStarting::make([this](auto*, auto* args) { return decide_navigation(args); });
+        view->add_WebResourceRequested(wv2::WebResourceRequested::make([this](auto*, auto* args) {
+                                           return serve(args);
+                                       }).Get(),
+                                       &token);
+        const auto navigation =
+            wv2::NavigationStarting::make([this](auto*, auto* args) { return decide_navigation(args); });
         view->add_NavigationStarting(navigation.Get(), &token);
         view->add_FrameNavigationStarting(navigation.Get(), &token);
         // No second window: the request is marked handled and nothing opens.
-        view->add_NewWindowRequested(
-            wv2::NewWindowRequested::make([](auto*, auto* args) { return args->put_Handled(TRUE); }).Get(), &token);
+        view->add_NewWindowRequested(wv2::NewWindowRequested::make([](auto*, auto* args) {
+                                         return args->put_Handled(TRUE);
+                                     }).Get(),
+                                     &token);
 
         view->add_ProcessFailed(wv2::ProcessFailed::make([this](auto*, auto* args) { return recover(args); }).Get(),
                                 &token);
@@ -218,8 +224,11 @@ struct MainWindow {
 
     // Once both the environment and the window are there.
     void make_view() {
-        const HRESULT started = environment->CreateCoreWebView2Controller(
-            window, wv2::ControllerCompleted::make([this](HRESULT r, auto* c) { return on_controller(r, c); }).Get());
+        const HRESULT started =
+            environment->CreateCoreWebView2Controller(window,
+                                                      wv2::ControllerCompleted::make([this](HRESULT r, auto* c) {
+                                                          return on_controller(r, c);
+                                                      }).Get());
         if (FAILED(started)) fail_runtime(started);
     }
 
@@ -227,30 +236,28 @@ struct MainWindow {
         LRESULT answer = 0;
         if (win::handle_bring_to_front(window, message, answer)) return answer;
         switch (message) {
-        case WM_GETMINMAXINFO: {
-            const SIZE least = dpi.outer(config.min_size, kWindowStyle, dpi.dpi(window));
-            reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
-            return 0;
-        }
-        case WM_DPICHANGED: {
-            const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
-            SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-            return 0;
-        }
-        case WM_SIZE:
-            fit_view();
-            return 0;
-        case WM_SETFOCUS:
-            if (controller) controller->MoveFocus(wv2::kProgrammatic);
-            return 0;
-        case WM_DESTROY:
-            if (controller) controller->Close();
-            controller.Reset();
-            view.Reset();
-            window = nullptr;
-            PostQuitMessage(0);
-            return 0;
+            case WM_GETMINMAXINFO: {
+                const SIZE least = dpi.outer(config.min_size, kWindowStyle, dpi.dpi(window));
+                reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
+                return 0;
+            }
+            case WM_DPICHANGED: {
+                const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+                SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                             suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                return 0;
+            }
+            case WM_SIZE: fit_view(); return 0;
+            case WM_SETFOCUS:
+                if (controller) controller->MoveFocus(wv2::kProgrammatic);
+                return 0;
+            case WM_DESTROY:
+                if (controller) controller->Close();
+                controller.Reset();
+                view.Reset();
+                window = nullptr;
+                PostQuitMessage(0);
+                return 0;
         }
         return DefWindowProcW(window, message, wparam, lparam);
     }
@@ -263,7 +270,8 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(main));
     }
     auto* main = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return main && main->window ? main->handle(message, wparam, lparam) : DefWindowProcW(window, message, wparam, lparam);
+    return main && main->window ? main->handle(message, wparam, lparam)
+                                : DefWindowProcW(window, message, wparam, lparam);
 }
 
 // The application icon from the resources, at the system's size for `metric`, 32 when it names none.
@@ -402,8 +410,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions&, int&,
-                                      char**&) {
+std::unique_ptr<Backend> make_backend(const AppConfig& config, FileTable files, const LaunchOptions&, int&, char**&) {
     return std::make_unique<WindowsBackend>(config, files);
 }
 

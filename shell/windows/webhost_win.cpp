@@ -8,9 +8,9 @@ namespace {
 
 std::wstring reason_for(int status) {
     switch (status) {
-    case 200: return L"OK";
-    case 404: return L"Not Found";
-    default: return L"Internal Server Error";
+        case 200: return L"OK";
+        case 404: return L"Not Found";
+        default: return L"Internal Server Error";
     }
 }
 
@@ -56,8 +56,8 @@ std::wstring user_data_folder(std::wstring_view local_app_data) {
 
 std::string utf8(std::wstring_view text) {
     if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(size, '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
     return out;

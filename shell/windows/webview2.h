@@ -45,7 +45,8 @@ struct ICoreWebView2CreateCoreWebView2ControllerCompletedHandler : IUnknown {
 
 struct ICoreWebView2WebResourceRequestedEventHandler : IUnknown {
     static constexpr GUID iid{0xab00b74c, 0x15f1, 0x4646, {0x80, 0xe8, 0xe7, 0x63, 0x41, 0xd2, 0x5d, 0x71}};
-    virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender, ICoreWebView2WebResourceRequestedEventArgs* args) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                             ICoreWebView2WebResourceRequestedEventArgs* args) = 0;
 };
 
 struct ICoreWebView2NavigationStartingEventHandler : IUnknown {
@@ -66,8 +67,8 @@ struct ICoreWebView2ProcessFailedEventHandler : IUnknown {
 // ---------------------------------------------------------------- interfaces of the runtime
 
 struct ICoreWebView2Environment : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
-        HWND parent, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) = 0;
+    virtual HRESULT STDMETHODCALLTYPE
+    CreateCoreWebView2Controller(HWND parent, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) = 0;
     virtual HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream* content, int status, LPCWSTR reason,
                                                                 LPCWSTR headers,
                                                                 ICoreWebView2WebResourceResponse** response) = 0;
@@ -216,9 +217,9 @@ struct ICoreWebView2NewWindowRequestedEventArgs : IUnknown {
 };
 
 // The runtime's entry point in EmbeddedBrowserWebView.dll, which the SDK's loader calls.
-using CreateEnvironmentEntry = HRESULT(STDAPICALLTYPE*)(bool check_runtime, int runtime_type,
-                                                        PCWSTR user_data_folder, IUnknown* options,
-                                                        ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* handler);
+using CreateEnvironmentEntry =
+    HRESULT(STDAPICALLTYPE*)(bool check_runtime, int runtime_type, PCWSTR user_data_folder, IUnknown* options,
+                             ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* handler);
 inline constexpr char kCreateEnvironmentExport[] = "CreateWebViewEnvironmentWithOptionsInternal";
 
 }  // namespace brevanta::wv2

@@ -103,7 +103,8 @@ RuntimeUnavailable runtime_unavailable(HRESULT result) {
 std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable) {
     const std::wstring text = utf16(kFailureMessage) + (reason.empty() ? L"" : L"\n\n" + std::wstring(reason));
     if (!runtime_unavailable) return text;
-    return text + L"\n\nMicrosoft Edge WebView2 Runtime harus terpasang agar Brevanta dapat berjalan. Pasang WebView2 "
+    return text +
+           L"\n\nMicrosoft Edge WebView2 Runtime harus terpasang agar Brevanta dapat berjalan. Pasang WebView2 "
            L"Runtime dari Microsoft, lalu jalankan Brevanta lagi.";
 }
 

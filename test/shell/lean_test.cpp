@@ -68,6 +68,4 @@ TEST(AppFonts, TheFileBesideTheExecutableIsUsedUnlessTheUserChoseOne) {
     g_unsetenv("FONTCONFIG_FILE");
 }
 
-
-
 }  // namespace

@@ -48,8 +48,9 @@ Database open_db(const fs::path& file) {
 
 // Writes entries the way the web engine keeps local storage: one table, in write-ahead-log mode.
 void put(sqlite3* db, const Entries& entries) {
-    exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS ItemTable "
-             "(key TEXT UNIQUE ON CONFLICT REPLACE, value BLOB NOT NULL ON CONFLICT FAIL)");
+    exec(db,
+         "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS ItemTable "
+         "(key TEXT UNIQUE ON CONFLICT REPLACE, value BLOB NOT NULL ON CONFLICT FAIL)");
     for (const auto& [key, value] : entries) exec(db, "INSERT INTO ItemTable VALUES ('" + key + "', '" + value + "')");
 }
 
