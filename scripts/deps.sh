@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
   build-essential cmake pkg-config
+  # the C++ format check of scripts/test.sh
+  clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool

@@ -12,6 +12,9 @@ bash scripts/build.sh
 echo "== core, illustration kit and calculators"
 node --test test/core test/app test/svg test/calcs test/fuzz test/studies
 
+echo "== C++ format (.clang-format)"
+clang-format --dry-run -Werror shell/*/*.cpp shell/*/*.h test/shell/*.cpp test/windows/*.cpp
+
 echo "== shell"
 ctest --test-dir build --output-on-failure
 
