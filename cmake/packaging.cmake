@@ -5,10 +5,10 @@ include(GNUInstallDirs)
 
 # The desktop entry, icon and metadata are named after the application id, which is also the
 # window's class: read it from the shell's configuration so the two cannot drift apart.
-file(STRINGS "${CMAKE_SOURCE_DIR}/shell/config.h" app_id_line REGEX "app_id = \"[^\"]+\"")
+file(STRINGS "${CMAKE_SOURCE_DIR}/shell/common/config.h" app_id_line REGEX "app_id = \"[^\"]+\"")
 string(REGEX REPLACE ".*app_id = \"([^\"]+)\".*" "\\1" BREVANTA_APP_ID "${app_id_line}")
 if(NOT BREVANTA_APP_ID MATCHES "^[A-Za-z0-9_.-]+$")
-  message(FATAL_ERROR "shell/config.h: no application id (app_id = \"...\") found")
+  message(FATAL_ERROR "shell/common/config.h: no application id (app_id = \"...\") found")
 endif()
 set(data "${CMAKE_SOURCE_DIR}/packaging")
 foreach(file IN ITEMS "${BREVANTA_APP_ID}.desktop" "${BREVANTA_APP_ID}.metainfo.xml" "${BREVANTA_APP_ID}.svg")
@@ -60,7 +60,7 @@ install(FILES "${data}/copyright" "${CMAKE_CURRENT_BINARY_DIR}/packaging/changel
 
 # The window's icon is drawn in code: its test compares it with the PNGs rendered above.
 if(BREVANTA_TESTS)
-  add_executable(icon_file_tests test/shell/icon_file_test.cpp shell/icon_gtk.cpp)
+  add_executable(icon_file_tests test/shell/icon_file_test.cpp shell/linux/icon_gtk.cpp)
   target_include_directories(icon_file_tests PRIVATE shell)
   target_compile_definitions(icon_file_tests PRIVATE
     BREVANTA_ICON_DIR="${CMAKE_CURRENT_BINARY_DIR}/icons" BREVANTA_APP_ID="${BREVANTA_APP_ID}")

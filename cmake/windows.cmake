@@ -12,19 +12,9 @@ set(BREVANTA_EMBED "" CACHE FILEPATH "brevanta-embed built for the build machine
 set(BREVANTA_BROTLI_SOURCE "" CACHE PATH "Unpacked Brotli source tree")
 if(NOT EXISTS "${BREVANTA_EMBED}")
   message(FATAL_ERROR "BREVANTA_EMBED must name the host's brevanta-embed (scripts/build-windows.sh builds it)")
-
-  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
-  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
-    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
-      $<TARGET_FILE:read_message_box>)
 endif()
 if(NOT EXISTS "${BREVANTA_BROTLI_SOURCE}/c/include/brotli/decode.h")
   message(FATAL_ERROR "BREVANTA_BROTLI_SOURCE must hold Brotli's c/ tree (scripts/build-windows.sh fetches it)")
-
-  # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
-  add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
-    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
-      $<TARGET_FILE:read_message_box>)
 endif()
 
 # Everything static: the executable needs no MinGW runtime DLLs beside it.
@@ -40,8 +30,8 @@ add_executable(brevanta-embed IMPORTED)
 set_target_properties(brevanta-embed PROPERTIES IMPORTED_LOCATION "${BREVANTA_EMBED}")
 include(cmake/embed.cmake)
 
-# The portable pieces, as on Linux.
-add_library(brevanta_files STATIC shell/files.cpp shell/config.cpp)
+# The common pieces, as on Linux.
+add_library(brevanta_files STATIC shell/common/files.cpp shell/common/config.cpp)
 target_include_directories(brevanta_files PUBLIC shell)
 target_link_libraries(brevanta_files PUBLIC brevanta_brotlidec)
 target_compile_definitions(brevanta_files PUBLIC
@@ -55,11 +45,13 @@ target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
 # folders, the runtime look-up and the one-window hand-over.
-add_library(brevanta_win STATIC shell/webhost_win.cpp shell/webview2_runtime.cpp shell/instance_win.cpp)
+add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
+  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp)
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
 
-configure_file(shell/brevanta.rc.in brevanta.rc @ONLY)
-add_executable(brevanta WIN32 shell/main.cpp shell/platform_win.cpp shell/reload_guard.cpp
+configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
+add_executable(brevanta WIN32 shell/common/main.cpp shell/common/start.cpp shell/common/reload_guard.cpp
+  shell/windows/platform_win.cpp
   "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
 target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
@@ -71,8 +63,8 @@ set(installer "${CMAKE_BINARY_DIR}/brevanta-${PROJECT_VERSION}-setup.exe")
 add_custom_command(
   OUTPUT "${installer}"
   COMMAND "${MAKENSIS}" -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:brevanta>
-    -DICON=${CMAKE_SOURCE_DIR}/shell/brevanta.ico -DOUTFILE=${installer} ${CMAKE_SOURCE_DIR}/installer/brevanta.nsi
-  DEPENDS brevanta installer/brevanta.nsi shell/brevanta.ico
+    -DICON=${CMAKE_SOURCE_DIR}/shell/windows/brevanta.ico -DOUTFILE=${installer} ${CMAKE_SOURCE_DIR}/installer/brevanta.nsi
+  DEPENDS brevanta installer/brevanta.nsi shell/windows/brevanta.ico
   COMMENT "Building the installer"
   VERBATIM)
 add_custom_target(installer ALL DEPENDS "${installer}")
@@ -87,7 +79,7 @@ if(BREVANTA_TESTS)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
   include(GoogleTest)
 
-  # The portable tests, unchanged, under Wine.
+  # The common tests, unchanged, under Wine.
   # One target owns the generated fixture table: a generated source listed in two targets is
   # generated twice at once by a parallel build, and the two writers trip over each other.
   brevanta_embed(fixture_source "${CMAKE_SOURCE_DIR}/test/shell/fixtures" fixture_files)
@@ -97,7 +89,8 @@ if(BREVANTA_TESTS)
     test/shell/files_test.cpp
     test/shell/config_test.cpp
     test/shell/reload_guard_test.cpp
-    shell/reload_guard.cpp)
+    test/shell/name_hash_test.cpp
+    shell/common/reload_guard.cpp)
   target_compile_definitions(shell_tests PRIVATE
     BREVANTA_UI_ROOT="${BREVANTA_UI_ROOT}"
     BREVANTA_FIXTURE_ROOT="${CMAKE_SOURCE_DIR}/test/shell/fixtures")

@@ -72,9 +72,11 @@ fi
 
 # The table generator runs on this machine.
 embed="$out/host/brevanta-embed"
-if [[ ! -x "$embed" || shell/embed.cpp -nt "$embed" || shell/files.cpp -nt "$embed" || shell/files.h -nt "$embed" ]]; then
+if [[ ! -x "$embed" || shell/tools/embed.cpp -nt "$embed" || shell/common/files.cpp -nt "$embed" ||
+  shell/common/files.h -nt "$embed" ]]; then
   mkdir -p "$out/host"
-  g++ -std=c++20 -O2 -Wall -Wextra -Ishell shell/embed.cpp shell/files.cpp -lbrotlienc -lbrotlidec -o "$embed"
+  g++ -std=c++20 -O2 -Wall -Wextra -Ishell shell/tools/embed.cpp shell/common/files.cpp -lbrotlienc -lbrotlidec \
+    -o "$embed"
 fi
 
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \

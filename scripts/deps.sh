@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
   build-essential cmake pkg-config
+  # the C++ format check of scripts/test.sh
+  clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev
   googletest libgtest-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
@@ -21,7 +23,7 @@ APT_PACKAGES=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
-  # the families the window's own font configuration (shell/fonts.conf) names
+  # the families the window's own font configuration (shell/linux/fonts.conf) names
   fonts-dejavu-core
 )
 

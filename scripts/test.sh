@@ -15,6 +15,9 @@ node --test test/core test/app test/svg test/calcs test/fuzz test/studies
 echo "== lint (undefined names, unused variables, import circles)"
 npm run --silent lint
 
+echo "== C++ format (.clang-format)"
+clang-format --dry-run -Werror shell/*/*.cpp shell/*/*.h test/shell/*.cpp test/windows/*.cpp
+
 echo "== shell"
 ctest --test-dir build --output-on-failure
 

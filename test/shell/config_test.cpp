@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config.h"
+#include "common/config.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ TEST(Address, OnlyTheAppOriginIsInside) {
         {"brevanta://app#top", true},
         {"brevanta://app.example.com/index.html", false},  // a longer host
         {"brevanta://application/index.html", false},
-        {"brevanta://app@example.com/", false},            // "app" as user name
-        {"brevanta://app:8080/index.html", false},         // another port is another origin
+        {"brevanta://app@example.com/", false},     // "app" as user name
+        {"brevanta://app:8080/index.html", false},  // another port is another origin
         {"brevanta://other/index.html", false},
         {"brevanta:/app/index.html", false},
         {"BREVANTA://APP/index.html", false},

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files.h"
+#include "common/files.h"
 
 namespace brevanta {
 FileTable fixture_files();  // generated from test/shell/fixtures
@@ -151,28 +151,28 @@ TEST(Respond, PolicyHeaderOnlyOnTheHtmlPage) {
 TEST(Respond, AnythingNotInTheTableIsNotFound) {
     using namespace std::string_view_literals;
     const std::string_view paths[] = {
-        "",                      // no path at all
-        "//",                    // the root, doubled
+        "",    // no path at all
+        "//",  // the root, doubled
         "//index.html",
-        "/index.html?x=1",       // the query belongs to the address, not the path
+        "/index.html?x=1",  // the query belongs to the address, not the path
         "/index.html#top",
-        "/../index.html",        // no path arithmetic: only exact keys
+        "/../index.html",  // no path arithmetic: only exact keys
         "/app/../index.html",
         "/./index.html",
         "/index.html/",
-        "/INDEX.HTML",           // keys are case-sensitive
-        "index.html",            // relative
-        "/web/index.html",       // web/ is served at the root, not under its name
-        "/notes.txt",            // beside the page on disk, but not an interface file
+        "/INDEX.HTML",      // keys are case-sensitive
+        "index.html",       // relative
+        "/web/index.html",  // web/ is served at the root, not under its name
+        "/notes.txt",       // beside the page on disk, but not an interface file
         "/web/notes.txt",
-        "/app",                  // folders are not files
+        "/app",  // folders are not files
         "/app/",
-        "/svg/svg.js",           // the folder is missing in the fixture
+        "/svg/svg.js",  // the folder is missing in the fixture
         "/index.htm",
-        "/index.html\0"sv,       // embedded NUL
+        "/index.html\0"sv,  // embedded NUL
         "/index.html%00",
-        "/%2569ndex.html",       // escapes are resolved once, not twice
-        "/index.html%",          // broken escapes
+        "/%2569ndex.html",  // escapes are resolved once, not twice
+        "/index.html%",     // broken escapes
         "/index.html%2",
         "/%zzindex.html",
         "/app%2F..%2Findex.html",
@@ -191,14 +191,14 @@ TEST(Respond, EmptyTableAnswersNotFound) {
 
 // A damaged entry must fail loudly, never serve a truncated or padded file.
 TEST(Respond, DamagedEntryIsAServerError) {
-    const brevanta::EmbeddedFile good = *std::find_if(
-        brevanta::fixture_files().begin(), brevanta::fixture_files().end(),
-        [](const auto& file) { return file.path == "/calcs/sample.js"; });
+    const brevanta::EmbeddedFile good =
+        *std::find_if(brevanta::fixture_files().begin(), brevanta::fixture_files().end(),
+                      [](const auto& file) { return file.path == "/calcs/sample.js"; });
     const unsigned char garbage[] = {0xff, 0xfe, 0xfd, 0x00, 0x13};
     const brevanta::EmbeddedFile damaged[] = {
-        {"/a.js", garbage, 40},                  // not a Brotli stream
-        {"/b.js", good.brotli, good.size + 1},   // expands to fewer bytes than recorded
-        {"/c.js", good.brotli, good.size - 1},   // expands to more bytes than recorded
+        {"/a.js", garbage, 40},                                           // not a Brotli stream
+        {"/b.js", good.brotli, good.size + 1},                            // expands to fewer bytes than recorded
+        {"/c.js", good.brotli, good.size - 1},                            // expands to more bytes than recorded
         {"/d.js", good.brotli.first(good.brotli.size() / 2), good.size},  // cut short
     };
     for (const auto& file : damaged) {

@@ -3,8 +3,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include "icon_gtk.h"
-#include "keys_gtk.h"
+#include "linux/icon_gtk.h"
+#include "linux/keys_gtk.h"
 
 namespace {
 
@@ -28,15 +28,15 @@ TEST(ZoomKeys, OtherKeysReachThePage) {
         guint key;
         int state;
     } cases[] = {
-        {GDK_KEY_k, kCtrl},               // the search shortcut
-        {GDK_KEY_c, kCtrl},               // copy
-        {GDK_KEY_p, kCtrl},               // print
+        {GDK_KEY_k, kCtrl},  // the search shortcut
+        {GDK_KEY_c, kCtrl},  // copy
+        {GDK_KEY_p, kCtrl},  // print
         {GDK_KEY_1, kCtrl},
-        {GDK_KEY_plus, 0},                // typing into a field
+        {GDK_KEY_plus, 0},  // typing into a field
         {GDK_KEY_minus, 0},
         {GDK_KEY_0, 0},
         {GDK_KEY_KP_Subtract, kShift},
-        {GDK_KEY_minus, kCtrl | GDK_MOD1_MASK},   // Ctrl+Alt (AltGr on some layouts)
+        {GDK_KEY_minus, kCtrl | GDK_MOD1_MASK},  // Ctrl+Alt (AltGr on some layouts)
         {GDK_KEY_0, kCtrl | GDK_SUPER_MASK},
     };
     for (const auto& c : cases)
@@ -50,8 +50,8 @@ struct Pixel {
 Pixel pixel(GdkPixbuf* pixbuf, double fx, double fy) {
     const int size = gdk_pixbuf_get_width(pixbuf);
     const int x = static_cast<int>(fx * size), y = static_cast<int>(fy * size);
-    const guchar* p = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) +
-                      x * gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* p =
+        gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) + x * gdk_pixbuf_get_n_channels(pixbuf);
     return {p[0], p[1], p[2], p[3]};
 }
 

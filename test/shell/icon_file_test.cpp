@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "icon_gtk.h"
+#include "linux/icon_gtk.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ double mean_difference(const GdkPixbuf* a, const GdkPixbuf* b) {
 }
 
 GdkPixbuf* rendered(int size) {
-    const std::string path =
-        std::string(BREVANTA_ICON_DIR) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/" BREVANTA_APP_ID ".png";
+    const std::string path = std::string(BREVANTA_ICON_DIR) + "/" + std::to_string(size) + "x" + std::to_string(size) +
+                             "/" BREVANTA_APP_ID ".png";
     g_autoptr(GError) error = nullptr;
     GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
     EXPECT_NE(pixbuf, nullptr) << path << ": " << (error ? error->message : "");

@@ -20,13 +20,13 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
-#include "instance_gio.h"
-#include "platform.h"
-#include "private_folder.h"
+#include "linux/instance_gio.h"
+#include "common/platform.h"
+#include "linux/private_folder.h"
 
 namespace {
 
-using brevanta::Instance;
+using brevanta::gio::Instance;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
@@ -215,7 +215,8 @@ TEST(Instance, AFolderReachedAnotherWayHasTheSameOwner) {
         ASSERT_TRUE(owner.owner()) << first;
         int presented = 0;
         owner.serve([&] { ++presented; });
-        EXPECT_EQ(finish(start([&] { return claim_in_child(second, 5000ms); })), kHandedOver) << second;
+        const std::string& alias = second;  // Clang 14, which clang-tidy uses, cannot capture a binding
+        EXPECT_EQ(finish(start([&] { return claim_in_child(alias, 5000ms); })), kHandedOver) << second;
         EXPECT_EQ(presented, 1) << second;
     }
     unlink(link.c_str());
@@ -233,14 +234,19 @@ TEST(Instance, AStartWaitsForAnOwnerThatIsStillStarting) {
     EXPECT_EQ(presented, 1);
 }
 
-TEST(Instance, AnOwnerThatNeverAnswersIsReplacedAfterThePatience) {
+// It may only be slow: a second owner on the same storage would lose what one of them writes. So
+// the start gives up after the patience and leaves the owner and its socket as they were.
+TEST(Instance, AnOwnerThatNeverAnswersIsLeftAloneAfterThePatience) {
     const Folder folder("silent");
     Instance silent = Instance::claim(folder.path(), 1s);  // holds the socket, never serves
     ASSERT_TRUE(silent.owner());
     const Timed second = timed_claim(folder.path(), 400ms);
-    EXPECT_EQ(second.outcome, kOwner);
+    EXPECT_EQ(second.outcome, kRefused);
     EXPECT_GE(second.took, 400ms);
     EXPECT_LT(second.took, 3s);
+    silent.serve([] {});  // it is answered at last (the request that gave up was queued, too)
+    EXPECT_EQ(finish(start([&] { return claim_in_child(folder.path(), 5000ms); })), kHandedOver)
+        << "the owner still holds its socket";
 }
 
 TEST(Instance, AnOwnerThatEndedLeavesNothingThatDelaysTheNextStart) {

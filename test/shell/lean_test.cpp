@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "lean_gtk.h"
+#include "linux/lean_gtk.h"
 
 namespace {
 
@@ -67,7 +67,5 @@ TEST(AppFonts, TheFileBesideTheExecutableIsUsedUnlessTheUserChoseOne) {
     EXPECT_STREQ(g_getenv("FONTCONFIG_FILE"), "/somewhere/own.conf");
     g_unsetenv("FONTCONFIG_FILE");
 }
-
-
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reload_guard.h"
+#include "common/reload_guard.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files.h"
+#include "common/files.h"
 
 extern char** environ;
 
@@ -151,7 +151,7 @@ Response round_trip(int port, const std::string& request) {
 // One HTTP/1.1 exchange on a fresh connection, read to the end.
 Response fetch(int port, const std::string& method, const std::string& target) {
     return round_trip(port, method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                              "\r\nConnection: close\r\n\r\n");
+                                "\r\nConnection: close\r\n\r\n");
 }
 
 int port_of(const std::string& base) {
@@ -252,9 +252,9 @@ TEST_F(ServeTest, AnswersOnlyRequestsForItsOwnName) {
         }
     }
     // A target that names another host is refused even under our own Host header.
-    const Response absolute = round_trip(port_, "GET http://elsewhere.example:" + port +
-                                                    "/index.html HTTP/1.1\r\nHost: 127.0.0.1:" + port +
-                                                    "\r\nConnection: close\r\n\r\n");
+    const Response absolute =
+        round_trip(port_, "GET http://elsewhere.example:" + port + "/index.html HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+                              "\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(absolute.status, 421);
 }
 
@@ -298,9 +298,15 @@ TEST(ServeUnderLoad, AnswersAgainAfterRunningOutOfDescriptors) {
 }
 
 TEST(ServeArguments, BadPortIsAUsageError) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {}, {"--port"}, {"--port", "x"}, {"--port", "65536"}, {"--port", "-1"}, {"--port", "80x"},
-             {"--port", ""}, {"--prot", "0"}, {"--port", "0", "extra"}}) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{},
+                                                                               {"--port"},
+                                                                               {"--port", "x"},
+                                                                               {"--port", "65536"},
+                                                                               {"--port", "-1"},
+                                                                               {"--port", "80x"},
+                                                                               {"--port", ""},
+                                                                               {"--prot", "0"},
+                                                                               {"--port", "0", "extra"}}) {
         Server server(args);
         EXPECT_EQ(server.first_line(), "");
         EXPECT_EQ(server.exit_status(), 2) << (args.empty() ? "(none)" : args.back());

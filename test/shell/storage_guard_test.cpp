@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "storage_guard.h"
-#include "storage_sqlite.h"
+#include "linux/storage_guard.h"
+#include "linux/storage_sqlite.h"
 
 namespace {
 
@@ -48,8 +48,9 @@ Database open_db(const fs::path& file) {
 
 // Writes entries the way the web engine keeps local storage: one table, in write-ahead-log mode.
 void put(sqlite3* db, const Entries& entries) {
-    exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS ItemTable "
-             "(key TEXT UNIQUE ON CONFLICT REPLACE, value BLOB NOT NULL ON CONFLICT FAIL)");
+    exec(db,
+         "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS ItemTable "
+         "(key TEXT UNIQUE ON CONFLICT REPLACE, value BLOB NOT NULL ON CONFLICT FAIL)");
     for (const auto& [key, value] : entries) exec(db, "INSERT INTO ItemTable VALUES ('" + key + "', '" + value + "')");
 }
 
@@ -133,7 +134,7 @@ protected:
     void fill_disk() const {
         std::ofstream fill(data / "fill", std::ios::binary);
         const std::string block(4096, 'x');
-        while (fill.write(block.data(), block.size())) fill.flush();
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
     }
 
     bool make_read_only() const { return mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "instance_win.h"
-#include "platform.h"
+#include "windows/instance_win.h"
+#include "common/platform.h"
 
 namespace {
 

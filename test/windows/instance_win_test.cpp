@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "instance_win.h"
-#include "platform.h"
+#include "windows/instance_win.h"
+#include "common/platform.h"
 
 namespace {
 

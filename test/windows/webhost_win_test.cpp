@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "webhost_win.h"
+#include "windows/webhost_win.h"
 
 namespace brevanta {
 FileTable fixture_files();  // generated from test/shell/fixtures
@@ -10,8 +10,8 @@ FileTable fixture_files();  // generated from test/shell/fixtures
 
 namespace {
 
-using brevanta::win::answer;
 using brevanta::win::allow_navigation;
+using brevanta::win::answer;
 
 const brevanta::AppConfig web = brevanta::win::with_virtual_host(brevanta::AppConfig{});
 const std::wstring_view policy =

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "webview2.h"
+#include "windows/webview2.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "webview2_runtime.h"
+#include "windows/webview2_runtime.h"
 
 namespace {
 
@@ -44,10 +44,17 @@ TEST(RuntimeVersion, OnlyFourNumbersAboveZero) {
         const wchar_t* pv;
         bool installed;
     } cases[] = {
-        {L"120.0.2210.91", true}, {L"0.0.0.1", true},   {L"1.0.0.0", true},
-        {L"0.0.0.0", false},      {L"", false},         {L"120.0.2210", false},
-        {L"120.0.2210.91.1", false}, {L"120..2210.91", false}, {L"a.b.c.d", false},
-        {L"120.0.2210.91 ", false}, {L"-1.0.0.0", false},
+        {L"120.0.2210.91", true},
+        {L"0.0.0.1", true},
+        {L"1.0.0.0", true},
+        {L"0.0.0.0", false},
+        {L"", false},
+        {L"120.0.2210", false},
+        {L"120.0.2210.91.1", false},
+        {L"120..2210.91", false},
+        {L"a.b.c.d", false},
+        {L"120.0.2210.91 ", false},
+        {L"-1.0.0.0", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_installed_version(c.pv), c.installed) << std::wstring(c.pv).size();
 }
@@ -96,7 +103,8 @@ TEST(FailureMessage, NamesTheFailureTheReasonAndTheRuntime) {
     EXPECT_NE(text.find(L"WebView2 Runtime tidak ditemukan"), std::wstring::npos);
     EXPECT_NE(text.find(L"0x80070002"), std::wstring::npos);
     EXPECT_NE(text.find(L"WebView2 Runtime harus terpasang"), std::wstring::npos);
-    EXPECT_NE(runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND)).find(L"tidak dapat dimuat (kode 0x8007007E)"),
+    EXPECT_NE(runtime_failure_reason(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND))
+                  .find(L"tidak dapat dimuat (kode 0x8007007E)"),
               std::wstring::npos);
     EXPECT_NE(runtime_failure_reason(E_ACCESSDENIED).find(L"0x80070005"), std::wstring::npos);
 }

@@ -1,0 +1,111 @@
+#include "windows/webview2_runtime.h"
+
+#include <cstdio>
+#include <cwchar>
+
+#include "common/config.h"
+#include "windows/webhost_win.h"
+
+namespace brevanta::win {
+
+namespace {
+
+// `view` is KEY_WOW64_32KEY for the 32-bit view of the machine's keys, or 0.
+std::optional<std::wstring> read_string(HKEY root, const wchar_t* key, const wchar_t* name, REGSAM view) {
+    HKEY opened;
+    if (RegOpenKeyExW(root, key, 0, KEY_QUERY_VALUE | view, &opened) != ERROR_SUCCESS) return {};
+    wchar_t buffer[1024];
+    DWORD size = sizeof buffer;
+    const LSTATUS status = RegGetValueW(opened, nullptr, name, RRF_RT_REG_SZ, nullptr, buffer, &size);
+    RegCloseKey(opened);
+    if (status != ERROR_SUCCESS) return {};
+    return std::wstring(buffer);
+}
+
+// The machine-wide value in the 32-bit view (the updater is a 32-bit program), then the user's.
+std::optional<std::wstring> read_runtime_value(const wchar_t* key, const wchar_t* name) {
+    if (auto value = read_string(HKEY_LOCAL_MACHINE, key, name, KEY_WOW64_32KEY)) return value;
+    return read_string(HKEY_CURRENT_USER, key, name, 0);
+}
+
+}  // namespace
+
+bool is_installed_version(std::wstring_view version) {
+    unsigned long parts[4];
+    int seen = 0;
+    bool above_zero = false;
+    std::size_t at = 0;
+    while (seen < 4) {
+        std::size_t end = at;
+        while (end < version.size() && version[end] >= L'0' && version[end] <= L'9') ++end;
+        if (end == at || end - at > 9) return false;
+        parts[seen] = std::wcstoul(std::wstring(version.substr(at, end - at)).c_str(), nullptr, 10);
+        above_zero = above_zero || parts[seen] > 0;
+        ++seen;
+        if (seen < 4 && (end >= version.size() || version[end] != L'.')) return false;
+        at = end + 1;
+        if (seen == 4 && end != version.size()) return false;
+    }
+    return above_zero;
+}
+
+std::optional<std::wstring> installed_runtime_version() {
+    if (auto pv = read_string(HKEY_LOCAL_MACHINE, kRuntimeClientKey, L"pv", KEY_WOW64_32KEY);
+        pv && is_installed_version(*pv))
+        return pv;
+    if (auto pv = read_string(HKEY_CURRENT_USER, kRuntimeClientKey, L"pv", 0); pv && is_installed_version(*pv))
+        return pv;
+    return {};
+}
+
+std::wstring runtime_library_path(std::wstring_view runtime_folder) {
+    std::wstring path(runtime_folder);
+    while (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+    return path + L"\\EBWebView\\x64\\EmbeddedBrowserWebView.dll";
+}
+
+std::optional<std::wstring> installed_runtime_library() {
+    auto folder = read_runtime_value(kRuntimeStateKey, L"EBWebView");
+    if (!folder || folder->empty()) return {};
+    return runtime_library_path(*folder);
+}
+
+HRESULT create_environment(const std::wstring& user_data_folder,
+                           wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* handler) {
+    const auto library = installed_runtime_library();
+    if (!library) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    HMODULE module = LoadLibraryExW(library->c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!module) return HRESULT_FROM_WIN32(GetLastError());
+    auto entry = reinterpret_cast<wv2::CreateEnvironmentEntry>(
+        reinterpret_cast<void*>(GetProcAddress(module, wv2::kCreateEnvironmentExport)));
+    if (!entry) return HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND);
+    // true: the runtime checks itself; 0: the installed (evergreen) runtime; no options.
+    return entry(true, 0, user_data_folder.c_str(), nullptr, handler);
+}
+
+std::wstring runtime_failure_reason(HRESULT result) {
+    wchar_t code[16];
+    std::swprintf(code, 16, L"0x%08lX", static_cast<unsigned long>(result));
+    if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND))
+        return L"WebView2 Runtime tidak ditemukan di komputer ini (kode " + std::wstring(code) + L").";
+    if (result == HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND) || result == HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND))
+        return L"WebView2 Runtime tidak dapat dimuat (kode " + std::wstring(code) + L").";
+    return L"Tampilan web WebView2 tidak dapat dibuat (kode " + std::wstring(code) + L").";
+}
+
+RuntimeUnavailable runtime_unavailable(HRESULT result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+    return RuntimeUnavailable(std::string("the WebView2 web view cannot be had: HRESULT ") + code,
+                              utf8(runtime_failure_reason(result)));
+}
+
+std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable) {
+    const std::wstring text = utf16(kFailureMessage) + (reason.empty() ? L"" : L"\n\n" + std::wstring(reason));
+    if (!runtime_unavailable) return text;
+    return text +
+           L"\n\nMicrosoft Edge WebView2 Runtime harus terpasang agar Brevanta dapat berjalan. Pasang WebView2 "
+           L"Runtime dari Microsoft, lalu jalankan Brevanta lagi.";
+}
+
+}  // namespace brevanta::win
