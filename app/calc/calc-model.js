@@ -107,3 +107,32 @@ export function copyText({ def, v, out }) {
   for (const c of out.checks) lines.push(`  ${c.label}: ${verdictWord(c.ok)} ${verdictText(c)}`);
   return lines.join('\n');
 }
+
+// ---------------------------------------------------------------- figures without a value
+
+const nonFinite = (r) => typeof r?.value === 'number' && !Number.isFinite(r.value);
+
+/**
+ * The number fields that alone leave the rows `labels` without a finite figure: each one that,
+ * put back to its default while every other field keeps its value, gives those rows finite
+ * figures again.
+ */
+function causes(def, v, labels) {
+  return def.inputs.filter((inp) => {
+    if (inp.type === 'sel' || !isShown(inp, v) || Object.is(v[inp.id], inp.def)) return false;
+    const r = evaluate(def, { ...v, [inp.id]: inp.def });
+    return r.out && labels.every((label) => !nonFinite(r.out.res.find((x) => x.label === label)));
+  });
+}
+
+/**
+ * `out` with one more note when some result rows have no finite figure (they show "–"): which
+ * rows, and the field whose value made them undefined where one field alone does.
+ */
+export function noteNonFinite(def, v, out) {
+  const labels = out.res.filter(nonFinite).map((r) => r.label);
+  if (!labels.length) return out;
+  const by = causes(def, v, labels).map((inp) => `${inp.label} = ${inputText(inp, v[inp.id])}${inp.unit ? ' ' + inp.unit : ''}`);
+  const note = `${labels.join(', ')}: tidak terdefinisi (–) ${by.length ? 'untuk ' + by.join(' atau ') : 'untuk isian ini'}`;
+  return { ...out, notes: [...out.notes, esc(note)] };
+}
