@@ -113,26 +113,37 @@ export function copyText({ def, v, out }) {
 const nonFinite = (r) => typeof r?.value === 'number' && !Number.isFinite(r.value);
 
 /**
- * The number fields that alone leave the rows `labels` without a finite figure: each one that,
- * put back to its default while every other field keeps its value, gives those rows finite
- * figures again.
+ * For each shown number field off its default, the labels among `labels` whose rows get a finite
+ * figure again when that field alone is put back to its default: the field made them undefined.
  */
 function causes(def, v, labels) {
-  return def.inputs.filter((inp) => {
-    if (inp.type === 'sel' || !isShown(inp, v) || Object.is(v[inp.id], inp.def)) return false;
+  const found = [];
+  for (const inp of def.inputs) {
+    if (inp.type === 'sel' || !isShown(inp, v) || Object.is(v[inp.id], inp.def)) continue;
     const r = evaluate(def, { ...v, [inp.id]: inp.def });
-    return r.out && labels.every((label) => !nonFinite(r.out.res.find((x) => x.label === label)));
-  });
+    if (!r.out) continue;
+    const mended = labels.filter((label) => !nonFinite(r.out.res.find((x) => x.label === label)));
+    if (mended.length) found.push({ inp, mended });
+  }
+  return found;
 }
 
 /**
- * `out` with one more note when some result rows have no finite figure (they show "–"): which
- * rows, and the field whose value made them undefined where one field alone does.
+ * `out` with a note for the result rows that have no finite figure (they show "–"): which rows,
+ * and the field whose value made them undefined where one field alone does. Rows undefined by
+ * the same fields share one note.
  */
 export function noteNonFinite(def, v, out) {
   const labels = out.res.filter(nonFinite).map((r) => r.label);
   if (!labels.length) return out;
-  const by = causes(def, v, labels).map((inp) => `${inp.label} = ${inputText(inp, v[inp.id])}${inp.unit ? ' ' + inp.unit : ''}`);
-  const note = `${labels.join(', ')}: tidak terdefinisi (–) ${by.length ? 'untuk ' + by.join(' atau ') : 'untuk isian ini'}`;
-  return { ...out, notes: [...out.notes, esc(note)] };
+  const found = causes(def, v, labels);
+  const groups = new Map(); // the fields' text → the rows they made undefined
+  for (const label of labels) {
+    const by = found.filter((c) => c.mended.includes(label))
+      .map(({ inp }) => `${inp.label} = ${inputText(inp, v[inp.id])}${inp.unit ? ' ' + inp.unit : ''}`);
+    const key = by.length ? 'untuk ' + by.join(' atau ') : 'untuk isian ini';
+    groups.set(key, [...(groups.get(key) ?? []), label]);
+  }
+  const notes = [...groups].map(([by, rows]) => esc(`${rows.join(', ')}: tidak terdefinisi (–) ${by}`));
+  return { ...out, notes: [...out.notes, ...notes] };
 }
