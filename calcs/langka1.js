@@ -100,8 +100,9 @@ C({
   calc(v) {
     const fs = v.fs > 0 ? v.fs : (2 * v.fy) / 3;
     // without a positive stress the spacing limit is infinite and the crack width zero or negative:
-    // both checks would pass on figures that mean nothing
-    need(fs > 0, 'Tegangan layan fs harus lebih dari 0 (isi fs atau fy)');
+    // both checks would pass on figures that mean nothing; a stress so small that the limit
+    // overflows is that case too
+    need(fs > 0 && Number.isFinite((380 * 280) / fs), 'Tegangan layan fs harus lebih dari 0 (isi fs atau fy)');
     need(v.s > 0, 'Jarak tulangan harus lebih dari 0');
     need(v.cc >= 0, 'Selimut bersih cc tidak boleh negatif');
     const s1 = (380 * 280) / fs - 2.5 * v.cc;
