@@ -3,7 +3,7 @@
 // for the practice and permit catalogue.
 import {
   C, num, sel, R, OK, f, floor, round, sqrt, clamp, solve, need, countUp, countDown,
-  sinD, cosD, tanD, asinD, acosD, atanD,
+  sinD, cosD, tanD, asinD, acosD, atanD, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -58,6 +58,7 @@ function sunPos(lat, lon, tz, month, day, hour) {
 
 /** Clock text "hh.mm"; a time that rounds up to midnight reads 24.00. */
 function hhmm(h) {
+  if (!Number.isFinite(h)) return '\u2013'; // no sunrise or hour to tell
   const m = round(mod(h, 24) * 60);
   const two = (x) => String(x).padStart(2, '0');
   return `${two(floor(m / 60))}.${two(m % 60)}`;
@@ -669,7 +670,7 @@ C({
       ],
       steps: [
         rule,
-        `Kloset pria ${wcm} → ${urn} diganti urinal`,
+        `Kloset pria ${wcm} → ${plainOrDash(urn)} diganti urinal`,
         'Permen PUPR 14/2017: sediakan minimal 1 toilet aksesibel (difabel) di setiap lantai bangunan umum.',
       ],
     };
@@ -727,15 +728,15 @@ C({
       res: [
         R('Panjang di kertas', dw, 'mm', true, 1),
         R('Lebar di kertas', dh, 'mm', true, 1),
-        R('Area gambar tersedia', `${aw} × ${ah}`, 'mm'),
+        R('Area gambar tersedia', `${plainOrDash(aw)} × ${plainOrDash(ah)}`, 'mm'),
         R('Skala terbesar yang muat', scale, '', true),
         R('1 cm di kertas =', v.sc / 100, 'm nyata', false, 2),
       ],
       checks: [{ label: 'Gambar muat di kertas', ...OK(fits) }],
       steps: [
-        `Ukuran kertas = nyata / skala = ${v.real * 1000} / ${v.sc} = ${f(dw, 1)} mm`,
-        `Area tersedia = (${pw} − 2×${v.margin}) × (${ph} − 2×${v.margin}) = ${aw} × ${ah} mm`,
-        `Skala minimum = maks(${v.real * 1000}/${aw}; ${v.real2 * 1000}/${ah}) = 1:${f(needed, 1)} → ${scale}`,
+        `Ukuran kertas = nyata / skala = ${plainOrDash(v.real * 1000)} / ${v.sc} = ${f(dw, 1)} mm`,
+        `Area tersedia = (${pw} − 2×${v.margin}) × (${ph} − 2×${v.margin}) = ${plainOrDash(aw)} × ${plainOrDash(ah)} mm`,
+        `Skala minimum = maks(${plainOrDash(v.real * 1000)}/${plainOrDash(aw)}; ${plainOrDash(v.real2 * 1000)}/${plainOrDash(ah)}) = 1:${f(needed, 1)} → ${scale}`,
       ],
     };
   },
@@ -857,8 +858,8 @@ C({
       ],
       steps: [
         `Mobil = ${v.q} / ${per} × ${r} = ${car} SRP`,
-        `Motor = ${car} × ${v.moto} = ${mot} SRP`,
-        `Luas = ${car} × ${v.am} + ${mot} × 2 = ${f(area, 0)} m²`,
+        `Motor = ${car} × ${v.moto} = ${plainOrDash(mot)} SRP`,
+        `Luas = ${car} × ${v.am} + ${plainOrDash(mot)} × 2 = ${f(area, 0)} m²`,
       ],
     };
   },
@@ -866,7 +867,7 @@ C({
     const car = out.res[0].value;
     let s = SV.r(10, 20, 300, 140, 'steel');
     for (let i = 0; i < Math.min(car, 24); i++) s += SV.r(20 + (i % 12) * 24, 30 + floor(i / 12) * 60, 20, 40, 'solid top');
-    s += SV.t(160, 175, `${car} mobil + ${out.res[1].value} motor`, 'sm');
+    s += SV.t(160, 175, `${plainOrDash(car)} mobil + ${plainOrDash(out.res[1].value)} motor`, 'sm');
     return SV.wrap(320, 180, s);
   },
 });

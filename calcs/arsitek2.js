@@ -2,7 +2,7 @@
 // documents, the architect's fee, the shadow on a neighbour, biopore holes, window openings and
 // the housing site plan. The shadow calculator takes its solar operations from ARS.
 import {
-  C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, need, countUp, countDown, cosD, tanD,
+  C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, need, countUp, countDown, cosD, tanD, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { ARS } from './arsitek.js';
@@ -433,7 +433,7 @@ C({
       ],
       notes: ['Biopori melengkapi, bukan mengganti, sumur resapan yang diwajibkan sebagian Perda (lihat kalkulator Sumur Resapan).'],
       steps: [
-        `N = I × A / q = ${v.I} × ${v.A} / ${v.q} = ${f(runoff / v.q, 1)} → ${n} lubang`,
+        `N = I × A / q = ${v.I} × ${v.A} / ${v.q} = ${f(runoff / v.q, 1)} → ${plainOrDash(n)} lubang`,
         `RTH min = ${v.lahan} × ${v.kdh}% = ${f(rth, 1)} m²`,
       ],
     };
@@ -442,7 +442,7 @@ C({
     const n = out.res[1].value;
     let s = SV.r(20, 70, 280, 100, 'soil') + SV.l(20, 70, 300, 70, 'thick');
     for (let i = 0; i < Math.min(n, 10); i++) s += SV.r(35 + 27 * i, 70, 8, 80, 'stone');
-    s += SV.t(160, 55, `${n} lubang Ø10 cm × 100 cm`, 'lbl');
+    s += SV.t(160, 55, `${plainOrDash(n)} lubang Ø10 cm × 100 cm`, 'lbl');
     return SV.wrap(320, 185, s);
   },
 });
@@ -489,7 +489,7 @@ C({
       ],
       steps: [
         `Kaca min = ${f(A, 2)} × ${v.fn * 100}% = ${f(Ag, 2)} m²`,
-        `Per unit = ${v.ww} × ${v.wh} × ${v.eff}% = ${f(unit, 3)} m² → ${n} unit`,
+        `Per unit = ${v.ww} × ${v.wh} × ${v.eff}% = ${f(unit, 3)} m² → ${plainOrDash(n)} unit`,
         `Ventilasi = ${v.vent}% × ${f(A, 2)} = ${f(Av, 2)} m² (bisa berupa jendela yang dibuka + roster/jalusi)`,
       ],
     };
@@ -505,7 +505,7 @@ C({
     const gw = Math.max(wwp - 3, wwp / 2);
     let s = SV.r(60, 30, 200, 130, 'brick');
     for (let i = 0; i < k; i++) s += SV.r(60 + (200 - k * wwp) / 2 + i * wwp, 160 - v.head * 50, gw, whp, 'glass');
-    s += SV.t(160, 180, `${n} unit jendela ${v.ww} × ${v.wh} m`, 'sm');
+    s += SV.t(160, 180, `${plainOrDash(n)} unit jendela ${v.ww} × ${v.wh} m`, 'sm');
     return SV.wrap(320, 190, s);
   },
 });
@@ -552,7 +552,7 @@ C({
       notes: ['Ketentuan hunian berimbang (rumah mewah : menengah : sederhana) dan PSU minimum mengikuti PP 12/2021 serta Perda setempat.'],
       steps: [
         `Lahan efektif = ${v.A} × (1 − ${v.psu}%) = ${f(eff, 0)} m²`,
-        `Hunian = efektif × (1 − ${v.kom}%) = ${f(res, 0)} m² → ${n} kavling @ ${v.kav} m²`,
+        `Hunian = efektif × (1 − ${v.kom}%) = ${f(res, 0)} m² → ${plainOrDash(n)} kavling @ ${v.kav} m²`,
       ],
     };
   },

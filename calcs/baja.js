@@ -1,7 +1,7 @@
 // Structural steel: the rolled-section library and its I-section drawing (both published for
 // later catalogues), beam and column capacity, bolted and welded connections, section weights
 // and section properties. Registers calculators 10 to 14, all in category `baja`.
-import { C, num, sel, R, OK, fmt as f, rp, sqrt, pow, clamp, countUp, countDown, PI, barArea } from '../core/core.js';
+import { C, num, sel, R, OK, fmt as f, rp, sqrt, pow, clamp, countUp, countDown, PI, barArea, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 // Rolled WF and H sections: name, d, bf, tw, tf (mm). Corner radii are ignored, so the
@@ -243,7 +243,7 @@ C({
       ],
       notes: ['Kelangsingan elemen pelat (lokal) harus non-langsing; tekuk torsi (E4) relevan untuk profil siku/T/kanal.'],
       steps: [
-        `KL/r = ${v.K} × ${v.L * 1000} / ${f(r, 1)} = ${f(KLr, 1)}`,
+        `KL/r = ${v.K} × ${plainOrDash(v.L * 1000)} / ${f(r, 1)} = ${f(KLr, 1)}`,
         `Fe = π²E/(KL/r)² = ${f(Fe, 1)} MPa`,
         inelastic
           ? `Fy/Fe = ${f(v.fy / Fe, 3)} ≤ 2,25 → Fcr = 0,658^(Fy/Fe)·Fy = ${f(Fcr, 1)} MPa`

@@ -2,7 +2,7 @@
 // thickness, cover and spacing, stirrups, development and lap lengths, slab/footing bar grids,
 // mix quantities and welded wire mesh. Registers calculators 1 to 9, all in category `beton`.
 import {
-  C, num, sel, R, fmt as f, rp, round, sqrt, clamp, ceilTo, countUp, countDown, PI, barOpts, barArea, barKgm, plainOrDash,
+  C, num, sel, R, fmt as f, rp, round, sqrt, clamp, ceilTo, countUp, countDown, PI, barOpts, barArea, barKgm, plainOrDash, needPositive,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -81,7 +81,7 @@ C({
         `V bersih = V₁ × n = ${f(V1, 4)} × ${v.n} = ${f(net, 3)} m³`,
         `V total = ${f(net, 3)} × (1 + ${v.waste}%) = ${f(tot, 3)} m³`,
         `Komposisi ${v.grade} (SNI 7394): semen ${sm} kg, pasir ${ps} kg, kerikil ${kr} kg, air ${air} L per m³`,
-        `Semen = ${f(tot, 3)} × ${sm} / 50 = ${f(bags, 1)} → ${countUp(bags)} sak`,
+        `Semen = ${f(tot, 3)} × ${sm} / 50 = ${f(bags, 1)} → ${plainOrDash(countUp(bags))} sak`,
         `Pasir = ${f(tot, 3)} × ${ps} / ${BJ_PASIR} kg/m³ = ${f(sand, 3)} m³`,
       ],
     };
@@ -201,7 +201,7 @@ C({
         `h = ${f(span, 0)} × ${f(k, 3)} / (36 + 9×${f(v.beta)}) = ${f(h, 1)} mm ≥ 90 mm`);
     }
     const use = ceilTo(Math.max(h, 100), 10);
-    steps.push(`Dibulatkan ke atas kelipatan 10 mm (min. 100 mm praktis) → ${use} mm`);
+    steps.push(`Dibulatkan ke atas kelipatan 10 mm (min. 100 mm praktis) → ${plainOrDash(use)} mm`);
     return {
       res: [
         R('Tebal minimum', h, 'mm', false, 0),
@@ -259,7 +259,7 @@ C({
     if (v.el === 'slab') {
       const smax = Math.min(3 * v.h, 450);
       res.push(R('Jarak maks. tulangan pelat', smax, 'mm'));
-      steps.push(`s maks = min(3h; 450) = min(${3 * v.h}; 450) = ${smax} mm`);
+      steps.push(`s maks = min(3h; 450) = min(${plainOrDash(3 * v.h)}; 450) = ${plainOrDash(smax)} mm`);
     }
     return {
       res,
@@ -313,11 +313,11 @@ C({
         R('Kebutuhan lonjor 12 m', lonjor, 'lonjor'),
       ],
       steps: [
-        `Zona tumpuan: 2 × ⌈${f(zone * 1000, 0)}/${v.s1}⌉ = ${nEnd} buah`,
-        `Zona lapangan: ⌈${f((v.L - 2 * zone) * 1000, 0)}/${v.s2}⌉ − 1 = ${nMid} buah (+1 ujung)`,
+        `Zona tumpuan: 2 × ⌈${f(zone * 1000, 0)}/${v.s1}⌉ = ${plainOrDash(nEnd)} buah`,
+        `Zona lapangan: ⌈${f((v.L - 2 * zone) * 1000, 0)}/${v.s2}⌉ − 1 = ${plainOrDash(nMid)} buah (+1 ujung)`,
         `Kait 135° = maks(6db; 75) = ${hook} mm`,
         `Potong = 2(${v.b}−2×${v.c}) + 2(${v.h}−2×${v.c}) + 2×${hook} = ${f(cut, 0)} mm`,
-        `Per lonjor 12 m = ⌊12000/${f(cut, 0)}⌋ = ${perBar} buah → ${lonjor} lonjor`,
+        `Per lonjor 12 m = ⌊12000/${f(cut, 0)}⌋ = ${perBar} buah → ${plainOrDash(lonjor)} lonjor`,
         `Berat = ${f(totLen, 1)} m × ${f(kgm, 3)} kg/m = ${f(w, 1)} kg`,
       ],
     };
@@ -415,6 +415,7 @@ C({
     num('hook', 'Bengkokan ujung per sisi', 'mm', 100, 'Tambahan panjang tiap ujung untuk kait/bengkokan (0 bila lurus).', { min: 0 }),
   ],
   calc(v) {
+    needPositive(this, v, ['s']);
     const nX = countDown((v.Ly * 1000 - 2 * v.c) / v.s) + 1;
     const nY = countDown((v.Lx * 1000 - 2 * v.c) / v.s) + 1;
     const lenX = (v.Lx * 1000 - 2 * v.c + 2 * v.hook) / 1000;
@@ -436,11 +437,11 @@ C({
         R('Rasio berat', kg / (v.Lx * v.Ly), 'kg/m²'),
       ],
       steps: [
-        `n_X = ⌊(${v.Ly * 1000} − 2×${v.c}) / ${v.s}⌋ + 1 = ${nX}  (batang sejajar X, panjang ${f(lenX)} m)`,
-        `n_Y = ⌊(${v.Lx * 1000} − 2×${v.c}) / ${v.s}⌋ + 1 = ${nY}  (panjang ${f(lenY)} m)`,
+        `n_X = ⌊(${plainOrDash(v.Ly * 1000)} − 2×${v.c}) / ${v.s}⌋ + 1 = ${plainOrDash(nX)}  (batang sejajar X, panjang ${f(lenX)} m)`,
+        `n_Y = ⌊(${plainOrDash(v.Lx * 1000)} − 2×${v.c}) / ${v.s}⌋ + 1 = ${plainOrDash(nY)}  (panjang ${f(lenY)} m)`,
         `Batang > 12 m ditambah lewatan 40db = ${f(lap * 1000, 0)} mm per sambungan`,
         `Panjang total × ${v.layers} lapis = ${f(totLen, 1)} m`,
-        `Berat = ${f(totLen, 1)} × ${f(kgm, 3)} = ${f(kg, 1)} kg; lonjor + 3% sisa potong = ${lonjor}`,
+        `Berat = ${f(totLen, 1)} × ${f(kgm, 3)} = ${f(kg, 1)} kg; lonjor + 3% sisa potong = ${plainOrDash(lonjor)}`,
       ],
     };
   },
@@ -500,7 +501,7 @@ C({
     }
     const cement = sm * v.V;
     const bags = cement / v.sak;
-    steps.push(`Untuk ${f(v.V)} m³: semen ${f(cement, 0)} kg ÷ ${v.sak} = ${f(bags, 2)} → ${countUp(bags)} sak`);
+    steps.push(`Untuk ${f(v.V)} m³: semen ${f(cement, 0)} kg ÷ ${v.sak} = ${f(bags, 2)} → ${plainOrDash(countUp(bags))} sak`);
     return {
       res: [
         R('Semen', cement, 'kg'),

@@ -420,9 +420,9 @@ C({
         `B = √(P/qn) = √(${v.P}/${f(qn, 1)}) = ${f(Bexact, 3)} → ${f(B, 2)} m`,
         `qu = Pu/B² = ${f(qu, 1)} kPa; d = ${v.h} − 75 − ${db} = ${d} mm`,
         `Geser 1 arah: Vu = qu·B·((B−c)/2 − d) = ${f(Vu1, 1)} kN; φVc = 0,75·0,17√fc′·B·d = ${f(phiVc1, 1)} kN`,
-        `Geser pons: bo = 4(c + d) = ${bo} mm; Vu = ${f(Vu2, 1)} kN; φVc = 0,75·0,33√fc′·bo·d = ${f(phiVc2, 1)} kN`,
+        `Geser pons: bo = 4(c + d) = ${plainOrDash(bo)} mm; Vu = ${f(Vu2, 1)} kN; φVc = 0,75·0,33√fc′·bo·d = ${f(phiVc2, 1)} kN`,
         `Mu = qu·B·((B−c)/2)²/2 = ${f(Mu, 1)} kN·m; ρ = ${f(rho, 5)}`,
-        `As = maks(ρBd; ${f(rmin, 4)}Bh) = ${f(As, 0)} mm² → ${n} D${db} (${MIN_STEEL_RULE})`,
+        `As = maks(ρBd; ${f(rmin, 4)}Bh) = ${f(As, 0)} mm² → ${plainOrDash(n)} D${db} (${MIN_STEEL_RULE})`,
       ],
     };
   },

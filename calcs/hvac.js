@@ -1,6 +1,6 @@
 // HVAC and fire protection: cooling load, ventilation, ducts, sprinklers, hydrant pumps,
 // egress, extinguishers, chillers and stair pressurisation. Category `hvac`.
-import { C, num, sel, R, OK, f, countUp, ceilTo, sqrt, pow, PI } from '../core/core.js';
+import { C, num, sel, R, OK, f, countUp, ceilTo, sqrt, pow, PI, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 /** A room plan with its two dimensions; `inner` draws the contents inside the floor rectangle. */
@@ -135,7 +135,7 @@ C({
       ],
       steps: [
         `Dasar = ${f(A, 1)} m² × ${v.use} × (H/3) = ${f(base, 0)} BTU/h`,
-        `Penghuni = ${v.p} × 500 = ${ppl}; peralatan = ${v.eq} × 3,412 = ${f(eqb, 0)}`,
+        `Penghuni = ${v.p} × 500 = ${plainOrDash(ppl)}; peralatan = ${v.eq} × 3,412 = ${f(eqb, 0)}`,
         `Kaca = ${v.gl} × ${v.ori} = ${f(glass, 0)} BTU/h`,
         `Total × faktor posisi ${v.roof} = ${f(Q, 0)} BTU/h`,
         '1 PK ≈ 9.000 BTU/h (kapasitas pendinginan nominal AC split)',
@@ -219,7 +219,7 @@ C({
       steps: [
         `V = ${v.L} × ${v.W} × ${v.H} = ${f(V, 2)} m³`,
         `Q = V × ACH = ${f(V, 2)} × ${v.ach} = ${f(Qach, 0)} m³/jam`,
-        `Q min orang = ${v.p} × ${v.fa} = ${Qppl} m³/jam → dipakai ${f(Q, 0)} m³/jam`,
+        `Q min orang = ${v.p} × ${v.fa} = ${plainOrDash(Qppl)} m³/jam → dipakai ${f(Q, 0)} m³/jam`,
         ...(Qwc > Math.max(Qach, Qppl)
           ? [`Q toilet umum = ${v.wc} × 90 m³/jam (25 L/detik per kloset/urinoir, ASHRAE 62.1) = ${f(Qwc, 0)} m³/jam → menentukan`]
           : []),
@@ -283,16 +283,16 @@ C({
       res: [
         R('Luas penampang perlu', A, 'm²', false, 3),
         R('Duct bulat teoritis', D, 'mm', false, 0),
-        R('Duct bulat dipakai', `Ø ${Dr}`, 'mm', true),
-        R('Duct persegi dipakai', `${a2} × ${b2}`, 'mm', true),
+        R('Duct bulat dipakai', `Ø ${plainOrDash(Dr)}`, 'mm', true),
+        R('Duct persegi dipakai', `${plainOrDash(a2)} × ${plainOrDash(b2)}`, 'mm', true),
         R('Diameter ekivalen persegi', De, 'mm', false, 0),
         R('Kecepatan aktual persegi', Va, 'm/detik', false, 2),
         R('Debit', v.Q * 0.5886, 'CFM', false, 0),
       ],
       steps: [
         `A = Q / v = ${f(Qs, 3)} / ${v.v} = ${f(A, 4)} m²`,
-        `D = √(4A/π) = ${f(D, 0)} mm → Ø${Dr}`,
-        `b = √(A/AR) = ${f(b, 0)}; a = ${f(a, 0)} → ${a2} × ${b2} mm`,
+        `D = √(4A/π) = ${f(D, 0)} mm → Ø${plainOrDash(Dr)}`,
+        `b = √(A/AR) = ${f(b, 0)}; a = ${f(a, 0)} → ${plainOrDash(a2)} × ${plainOrDash(b2)} mm`,
         `De = 1,3(ab)^0,625 / (a + b)^0,25 = ${f(De, 0)} mm (Huebscher)`,
       ],
     };
@@ -305,9 +305,9 @@ C({
       320,
       190,
       SV.c(80, 90, Math.min(60, (Dr * s) / 2), 'air') +
-        SV.t(80, 175, `Ø ${Dr} mm`, 'sm') +
+        SV.t(80, 175, `Ø ${plainOrDash(Dr)} mm`, 'sm') +
         SV.r(230 - (a * s) / 2, 90 - (b * s) / 2, a * s, b * s, 'air') +
-        SV.t(230, 175, `${a} × ${b} mm`, 'sm'),
+        SV.t(230, 175, `${plainOrDash(a)} × ${plainOrDash(b)} mm`, 'sm'),
     );
   },
 });
@@ -386,7 +386,7 @@ C({
       checks: [{ label: 'Jarak ke dinding ≤ ½ jarak antar head', ...OK(true, 'atur di layout') }],
       steps: [
         `Bahaya ${v.haz}: cakupan ${cov} m²/head, jarak ≤ ${smax} m, kepadatan ${dens} mm/menit, area kerja ${da} m², durasi ${dur} menit`,
-        `Head = ⌈L/s⌉ × ⌈W/s⌉ = ${nx} × ${ny} = ${nx * ny} (≥ A/cakupan = ${byArea})`,
+        `Head = ⌈L/s⌉ × ⌈W/s⌉ = ${plainOrDash(nx)} × ${plainOrDash(ny)} = ${plainOrDash(nx * ny)} (≥ A/cakupan = ${plainOrDash(byArea)})`,
         `Q = kepadatan × area kerja = ${dens} × ${da} = ${f(Qd, 0)} L/menit`,
         `Debit per head = ${dens} × ${cov} = ${f(qh, 1)} L/menit → P = (q/K)² = ${f(P, 2)} bar (min 0,5 bar)`,
         `Cadangan = (Q × 1,1 + selang hidran) × ${dur} menit = ${f(vol, 1)} m³`,
@@ -470,7 +470,7 @@ C({
       ],
       steps: [
         `Tabel pipa ${light ? 'bahaya ringan' : 'bahaya sedang'}: ${v.n} head → ${pipe.size}`,
-        `Debit ≈ ${nflow} head × ${v.q} L/menit = ${Q} L/menit`,
+        `Debit ≈ ${nflow} head × ${v.q} L/menit = ${plainOrDash(Q)} L/menit`,
         `v = Q/A (Ø dalam sch 40 ${ID} mm) = ${f(vel, 2)} m/s`,
       ],
     };
@@ -709,9 +709,9 @@ C({
         'Pilih media sesuai kelas kebakaran: powder ABC (umum), CO₂ (panel listrik/server), foam AFFF (cairan), K-class (dapur). Tinggi pemasangan puncak APAR ≤ 1,2 m (Permenaker 04/1980).',
       ],
       steps: [
-        `Menurut luas = ⌈${A} / ${v.haz}⌉ = ${byA}`,
-        `Menurut jarak grid ${v.dist} m = ⌈${v.L}/${v.dist}⌉ × ⌈${v.W}/${v.dist}⌉ = ${byD}`,
-        `Dipakai maksimum = ${n} per lantai`,
+        `Menurut luas = ⌈${plainOrDash(A)} / ${v.haz}⌉ = ${plainOrDash(byA)}`,
+        `Menurut jarak grid ${v.dist} m = ⌈${v.L}/${v.dist}⌉ × ⌈${v.W}/${v.dist}⌉ = ${plainOrDash(byD)}`,
+        `Dipakai maksimum = ${plainOrDash(n)} per lantai`,
       ],
     };
   },
@@ -834,7 +834,7 @@ C({
       ],
       steps: [
         `Q = A × ${v.load} W/m² × ${v.div} = ${f(kW, 0)} kW = ${f(TR, 0)} TR (1 TR = 3,517 kW)`,
-        `Per chiller = ${f(TR, 0)} / ${v.n} × 1,1 = ${per} TR`,
+        `Per chiller = ${f(TR, 0)} / ${v.n} × 1,1 = ${plainOrDash(per)} TR`,
         `Debit CHW = Q / (c·ΔT) = ${f(kW, 0)} / (4,186 × ${v.dT}) = ${f(chw, 1)} L/s`,
         'Kondensor menolak ±1,25 × beban (termasuk kerja kompresor)',
       ],
@@ -844,7 +844,7 @@ C({
     const per = out.res[2].value;
     let s = '';
     for (let i = 0; i < Math.min(v.n, 4); i++) {
-      s += SV.r(30 + 70 * i, 90, 60, 50, 'steel') + SV.t(60 + 70 * i, 158, `${per} TR`, 'sm');
+      s += SV.r(30 + 70 * i, 90, 60, 50, 'steel') + SV.t(60 + 70 * i, 158, `${plainOrDash(per)} TR`, 'sm');
     }
     s +=
       SV.r(110, 15, 100, 45, 'air') +

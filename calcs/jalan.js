@@ -1,6 +1,6 @@
 // Roads and transport: design traffic (ESAL/CESA), flexible pavement thickness, horizontal and
 // vertical curves, and parking lot capacity.
-import { C, num, sel, R, OK, f, rad, round, pow, ceilTo, solve, PI, needPositive, countDown } from '../core/core.js';
+import { C, num, sel, R, OK, f, rad, round, pow, ceilTo, solve, PI, needPositive, countDown, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, sin, cos, tan, log10 } = Math;
@@ -139,7 +139,7 @@ C({
         'log W18 = ZR·S0 + 9,36 log(SN+1) − 0,20 + log(ΔPSI/2,7)/(0,40 + 1094/(SN+1)^5,19) + 2,32 log MR − 8,07',
         `Diselesaikan iteratif → SN = ${f(SN, 2)}`,
         `D1 minimum (AASHTO, W18 = ${v.W18} juta) = ${D1} inci = ${D1cm} cm`,
-        `D3 = (SN − a1D1 − a2m2D2)/(a3m3) = ${f(D3, 2)} inci → ${D3cm} cm`,
+        `D3 = (SN − a1D1 − a2m2D2)/(a3m3) = ${f(D3, 2)} inci → ${plainOrDash(D3cm)} cm`,
       ],
     };
   },
@@ -220,7 +220,7 @@ C({
         `fmax = ${low ? '−0,00065V + 0,192' : '−0,00125V + 0,24'} = ${f(fmax, 3)}`,
         `Rmin = V²/(127(e + f)) = ${V}²/(127 × ${f(v.emax + fmax, 3)}) = ${f(Rmin, 1)} m`,
         `e = emax(2Rmin/R − (Rmin/R)²) = ${f(e * 100, 2)}%`,
-        `Ls = maks(V·T/3,6; 0,022V³/(RC) − 2,727Ve/C; (e − en)V/(3,6re)) → ${Ls} m`,
+        `Ls = maks(V·T/3,6; 0,022V³/(RC) − 2,727Ve/C; (e − en)V/(3,6re)) → ${plainOrDash(Ls)} m`,
         `T = R tan(Δ/2) = ${f(T, 2)} m; Lc = R·Δ = ${f(Lc, 2)} m; E = R(sec(Δ/2) − 1) = ${f(E, 2)} m`,
       ],
     };
@@ -378,8 +378,8 @@ C({
       steps: [
         `Kedalaman petak = ${f(depth, 2)} m; jalur ${aisle} m → modul = 2 × ${f(depth, 2)} + ${aisle} = ${f(module, 2)} m`,
         `Modul = ⌊${v.W} / ${f(module, 2)}⌋ = ${nMod} (sisa ${f(rest, 2)} m → ${rows} baris)`,
-        `Petak per baris = ⌊L / ${f(along, 2)}⌋ = ${perRow}`,
-        `Kapasitas = ${perRow} × ${rows} = ${nG} SRP`,
+        `Petak per baris = ⌊L / ${f(along, 2)}⌋ = ${plainOrDash(perRow)}`,
+        `Kapasitas = ${plainOrDash(perRow)} × ${rows} = ${plainOrDash(nG)} SRP`,
       ],
     };
   },

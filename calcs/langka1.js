@@ -2,7 +2,7 @@
 // base plates and lipped-channel purlins, SPT liquefaction and infinite slopes, light-steel roof
 // trusses, gypsum ceilings, sand-cone density, waterproofing, paving blocks, footfall vibration
 // and story drift. Each calculator names its own category; registration appends it to that list.
-import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need, PI, countUp } from '../core/core.js';
+import { C, num, sel, R, OK, f, ceil, sqrt, clamp, rad, barOpts, need, PI, countUp, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 import { STEEL } from './baja.js';
 
@@ -100,8 +100,9 @@ C({
   calc(v) {
     const fs = v.fs > 0 ? v.fs : (2 * v.fy) / 3;
     // without a positive stress the spacing limit is infinite and the crack width zero or negative:
-    // both checks would pass on figures that mean nothing
-    need(fs > 0, 'Tegangan layan fs harus lebih dari 0 (isi fs atau fy)');
+    // both checks would pass on figures that mean nothing; a stress so small that the limit
+    // overflows is that case too
+    need(fs > 0 && Number.isFinite((380 * 280) / fs), 'Tegangan layan fs harus lebih dari 0 (isi fs atau fy)');
     need(v.s > 0, 'Jarak tulangan harus lebih dari 0');
     need(v.cc >= 0, 'Selimut bersih cc tidak boleh negatif');
     const s1 = (380 * 280) / fs - 2.5 * v.cc;
@@ -578,9 +579,9 @@ C({
       ],
       notes: ['Estimasi untuk penawaran awal. Konfigurasi akhir kuda-kuda harus dari perhitungan aplikator/pabrikan (software truss) termasuk jurai, bracing, dan angkur dynabolt.'],
       steps: [
-        `Kuda-kuda = ⌈${v.L}/${v.s}⌉ + 1 = ${nT}`,
+        `Kuda-kuda = ⌈${v.L}/${v.s}⌉ + 1 = ${plainOrDash(nT)}`,
         `Per kuda-kuda: kaki 2 × ${f(rafter, 2)} + bawah ${v.W} + batang dalam ${f(webs, 2)} (pola W, panel ${f(pw, 2)} m) = ${f(perT, 2)} m`,
-        `Reng: ${rows} baris × ${f(v.L + 2 * v.o, 2)} m = ${f(totR, 1)} m`,
+        `Reng: ${plainOrDash(rows)} baris × ${f(v.L + 2 * v.o, 2)} m = ${f(totR, 1)} m`,
       ],
     };
   },
@@ -655,9 +656,9 @@ C({
         R('List profil keliling', 2 * (v.L + v.W), 'm'),
       ],
       steps: [
-        `Papan = ⌈${f(A, 2)} / ${f(bw * bl, 2)} × (1 + ${v.waste}%)⌉ = ${boards}`,
-        `Rangka utama: ${lines1} jalur × ${v.L} m = ${f(m1, 1)} m`,
-        `Rangka pembagi: ${lines2} jalur × ${v.W} m = ${f(m2, 1)} m`,
+        `Papan = ⌈${f(A, 2)} / ${f(bw * bl, 2)} × (1 + ${v.waste}%)⌉ = ${plainOrDash(boards)}`,
+        `Rangka utama: ${plainOrDash(lines1)} jalur × ${v.L} m = ${f(m1, 1)} m`,
+        `Rangka pembagi: ${plainOrDash(lines2)} jalur × ${v.W} m = ${f(m2, 1)} m`,
       ],
     };
   },
@@ -777,7 +778,7 @@ C({
           R('Primer bitumen (0,3 L/m²)', A * 0.3, 'liter'),
           R('Gas LPG (±1 tabung 12 kg / 50 m²)', countUp(A / 50), 'tabung'),
         ],
-        steps: [`A = L·W + keliling × tinggi naik = ${f(A, 2)} m²`, `Roll = ⌈A × 1,15 / 10⌉ = ${rolls}`],
+        steps: [`A = L·W + keliling × tinggi naik = ${f(A, 2)} m²`, `Roll = ⌈A × 1,15 / 10⌉ = ${plainOrDash(rolls)}`],
       };
     }
     const kg = A * v.cons * 2;
@@ -844,7 +845,7 @@ C({
         R('Mutu', v.mutu),
       ],
       steps: [
-        `Paving = ${f(A, 2)} × ${v.type} × (1 + ${v.waste}%) = ${n}`,
+        `Paving = ${f(A, 2)} × ${v.type} × (1 + ${v.waste}%) = ${plainOrDash(n)}`,
         `Pasir alas = A × ${v.sand / 100} × 1,2 (pemadatan) = ${f(bed, 2)} m³`,
         `Kanstin = keliling ${f(P, 1)} m / ${v.kl / 100} m`,
       ],

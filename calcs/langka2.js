@@ -2,7 +2,7 @@
 // psychrometrics, pipe insulation and fire detectors, urban road capacity and signal timing,
 // rainfall frequency and pier scour, auditorium sight lines and thermal comfort.
 // Each calculator names its own category; registration appends it to that category's list.
-import { C, num, sel, R, OK, f, rp, ceil, sqrt, pow, PI, clamp, interp, rad, deg, countUp, countDown } from '../core/core.js';
+import { C, num, sel, R, OK, f, rp, ceil, sqrt, pow, PI, clamp, interp, rad, deg, countUp, countDown, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 /**
@@ -119,7 +119,7 @@ C({
         `In = S/(√3·V) = ${f(In, 0)} A`,
         `Zt = Uk × V²/S = ${f(Zt * 1000, 2)} mΩ; Zs = V²/Ssc = ${f(Zs * 1000, 2)} mΩ`,
         `Isc = c·V/(√3·ΣZ), c = 1,05 → ${f(Isc, 1)} kA`,
-        `Icu ≥ 1,1 × Isc → ${Icu} kA`,
+        `Icu ≥ 1,1 × Isc → ${plainOrDash(Icu)} kA`,
       ],
     };
   },
@@ -533,7 +533,7 @@ C({
       res: [
         R('Faktor reduksi tinggi plafon', red, '', false, 2),
         R('Jarak efektif', Se, 'm', false, 2),
-        R('Susunan', `${nx} × ${ny}`),
+        R('Susunan', `${plainOrDash(nx)} × ${plainOrDash(ny)}`),
         R('Jumlah detektor', N, 'buah', true),
         R('Jarak aktual', `${f(v.L / nx, 2)} × ${f(v.W / ny, 2)}`, 'm'),
         R('Jarak ke dinding maks', Se / 2, 'm', false, 2),
@@ -546,7 +546,7 @@ C({
       ],
       steps: [
         `S efektif = ${v.S} × ${f(red, 2)} = ${f(Se, 2)} m`,
-        `n = ⌈${v.L}/${f(Se, 2)}⌉ × ⌈${v.W}/${f(Se, 2)}⌉ = ${nx} × ${ny} = ${N}`,
+        `n = ⌈${v.L}/${f(Se, 2)}⌉ × ⌈${v.W}/${f(Se, 2)}⌉ = ${plainOrDash(nx)} × ${plainOrDash(ny)} = ${plainOrDash(N)}`,
         'Detektor terluar berjarak ≤ ½S dari dinding; ≥ 0,5 m dari diffuser AC.',
       ],
     };
@@ -741,7 +741,7 @@ C({
       ],
       steps: [
         `Y = q/S: ${phases.map((p) => f(p.Y, 3)).join(' + ')} = ${f(SY, 3)}`,
-        `C₀ = (1,5L + 5)/(1 − ΣY) = (1,5×${L} + 5)/(1 − ${f(SY, 3)}) = ${f(C0, 1)} s`,
+        `C₀ = (1,5L + 5)/(1 − ΣY) = (1,5×${plainOrDash(L)} + 5)/(1 − ${f(SY, 3)}) = ${f(C0, 1)} s`,
         'gᵢ = (C₀ − L)·Yᵢ/ΣY',
       ],
     };

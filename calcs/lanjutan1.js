@@ -5,7 +5,7 @@
 // registration appends it to that category's list.
 import {
   C, num, sel, R, OK, f, rp, ceil, floor, sqrt, clamp, ceilTo, floorTo, interp, solve, deg, barOpts, barArea, barKgm, PI,
-  need, needPositive, countUp, countDown, minSteelRatio, MIN_STEEL_RULE,
+  need, needPositive, countUp, countDown, minSteelRatio, MIN_STEEL_RULE, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -171,7 +171,7 @@ C({
       ],
       steps: [
         `Utama = n × (L + 2×${v.anc}d) × jumlah = ${v.n} × ${f(bar, 2)} × ${v.cnt} = ${f(main, 1)} m`,
-        `Sengkang = (⌊L/s⌋ + 1) × jumlah = ${ns}; potong ${f(cut * 1000, 0)} mm`,
+        `Sengkang = (⌊L/s⌋ + 1) × jumlah = ${plainOrDash(ns)}; potong ${f(cut * 1000, 0)} mm`,
         `Berat = ${f(kg1, 1)} + ${f(kg2, 1)} = ${f(kg, 1)} kg; bendrat AHSP ±0,015 kg/kg besi`,
       ],
     };
@@ -213,8 +213,8 @@ C({
         R('Volume titik impas', min(be, v.min), 'm³', false, 2),
       ],
       steps: [
-        `Sak = ⌈${f(Vt, 3)} m³ × 1000 / ${v.yield} L⌉ = ${n}`,
-        `Instan = ${n} × ${rp(v.pb)} = ${rp(cb)}`,
+        `Sak = ⌈${f(Vt, 3)} m³ × 1000 / ${v.yield} L⌉ = ${plainOrDash(n)}`,
+        `Instan = ${plainOrDash(n)} × ${rp(v.pb)} = ${rp(cb)}`,
         `Ready mix = maks(V; ${v.min}) × ${rp(v.prm)} = ${rp(cr)}`,
       ],
     };
@@ -345,8 +345,8 @@ C({
         R('Vu', Vu, 'kN/m'),
         R('φVc', phiVc, 'kN/m'),
         R('Mu', Mu, 'kN·m/m'),
-        R('Tulangan melintang', `D${db} – ${s}`, 'mm', true),
-        R('Tulangan memanjang', `${nl} Ø10`, '', true),
+        R('Tulangan melintang', Number.isFinite(s) ? `D${db} – ${s}` : '\u2013', 'mm', true),
+        R('Tulangan memanjang', `${plainOrDash(nl)} Ø10`, '', true),
       ],
       checks: [{ label: 'Geser satu arah', ...OK(Vu <= phiVc) }],
       steps: [
@@ -354,7 +354,7 @@ C({
         `qu = Pu/B = ${f(qu, 1)} kPa; d = ${f(d, 0)} mm; kantilever = ${f(c, 3)} m`,
         `Vu = qu(c − d) = ${f(Vu, 1)}; φVc = 0,75·0,17√fc′·b·d = ${f(phiVc, 1)} kN/m`,
         `Mu = qu·c²/2 = ${f(Mu, 2)} kN·m/m → As = ${f(As, 0)} mm²/m (min ${f(rmin, 4)}bh; ${MIN_STEEL_RULE})`,
-        `Memanjang: As = ${f(rmin, 4)}·B·h = ${f(Al, 0)} mm² → ${nl} Ø10 (min 3)`,
+        `Memanjang: As = ${f(rmin, 4)}·B·h = ${f(Al, 0)} mm² → ${plainOrDash(nl)} Ø10 (min 3)`,
       ],
     };
   },
@@ -409,7 +409,7 @@ C({
       notes: ['Jarak minimum bidang resapan ke sumur air bersih 10 m dan dasar parit ≥ 1,2 m di atas muka air tanah tertinggi.'],
       steps: [
         `Perkolasi ${v.perc} menit/cm = ${f(pin, 1)} menit/inci → beban ${rate} L/m²/hari`,
-        `A = Q / beban = ${Q} / ${rate} = ${ok ? f(A, 1) : '–'} m²`,
+        `A = Q / beban = ${plainOrDash(Q)} / ${rate} = ${ok ? f(A, 1) : '–'} m²`,
         'Panjang = A / lebar parit',
       ],
     };
@@ -475,7 +475,7 @@ C({
         `H = N − Σ(i/N)^P = ${f(H, 2)}`,
         `RTT = 2H·tv + (S + 1)ts + 2P·tp = ${f(RTT, 1)} s`,
         `HC5 per lift = 300P/RTT = ${f(HC1, 1)} orang`,
-        `Lift = ⌈${f(demand, 0)} / ${f(HC1, 1)}⌉ = ${L}; interval = RTT/L = ${f(interval, 1)} s`,
+        `Lift = ⌈${f(demand, 0)} / ${f(HC1, 1)}⌉ = ${plainOrDash(L)}; interval = RTT/L = ${f(interval, 1)} s`,
       ],
     };
   },
@@ -526,7 +526,7 @@ C({
       steps: [
         `Nat = (L + W)/(L·W) × J × T × 1,6 × 1,1 = ${f(g, 3)} kg/m²`,
         `Total nat = ${f(g, 3)} × ${v.A} = ${f(G, 1)} kg`,
-        `Perekat = ${v.notch} × ${v.A} = ${f(ad, 0)} kg → ${bags} sak`,
+        `Perekat = ${v.notch} × ${v.A} = ${f(ad, 0)} kg → ${plainOrDash(bags)} sak`,
       ],
     };
   },
@@ -615,7 +615,7 @@ C({
       steps: [
         `V = ${v.A} × ${v.t / 1000} = ${f(V, 3)} m³`,
         `Volume kering = V × 1,33 × 1,05 (sisa) = ${f(dry, 3)} m³`,
-        `Semen = ${f(dry, 3)} × ${v.c}/${sum} × 1440 = ${f(cement, 0)} kg`,
+        `Semen = ${f(dry, 3)} × ${v.c}/${plainOrDash(sum)} × 1440 = ${f(cement, 0)} kg`,
       ],
     };
   },
@@ -837,7 +837,11 @@ C({
     const rmin = minSteelRatio(v.fy);
     const Amin = rmin * 1000 * v.h;
     const smax = min(2 * v.h, 450);
-    const bars = (M, d) => `Ø${db} – ${barSpacing(asPerMetre(M, d, v.fc, v.fy, Amin), db, smax)}`;
+    // A spacing with no finite value leaves no bar layout to name.
+    const bars = (M, d) => {
+      const s = barSpacing(asPerMetre(M, d, v.fc, v.fy, Amin), db, smax);
+      return Number.isFinite(s) ? `Ø${db} – ${s}` : '\u2013';
+    };
     const res = [
       R('wu', wu, 'kPa'),
       R('Porsi beban arah x (αx)', ax, '', false, 3),
@@ -865,7 +869,7 @@ C({
         `Grashof: αx = ly⁴/(lx⁴ + ly⁴) = ${f(ax, 3)}; αy = ${f(ay, 3)}`,
         `Mlx = αx·wu·lx²/${cl} = ${f(Mx, 2)}; Mly = αy·wu·ly²/${cl} = ${f(My, 2)} kN·m/m`,
         support,
-        `As min = ${f(rmin, 4)}bh = ${f(Amin, 0)} mm²/m; s maks = 2h = ${smax} mm (${MIN_STEEL_RULE})`,
+        `As min = ${f(rmin, 4)}bh = ${f(Amin, 0)} mm²/m; s maks = 2h = ${plainOrDash(smax)} mm (${MIN_STEEL_RULE})`,
       ],
     };
   },

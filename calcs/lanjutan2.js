@@ -3,7 +3,7 @@
 // demand with its reservoir, water treatment plant units and an activated-sludge aeration tank.
 // Each calculator names its own category; registration appends it to that category's list.
 import {
-  C, num, sel, R, OK, f, floor, sqrt, PI, interp, solve, ceilTo, floorTo, needPositive, countUp, countDown,
+  C, num, sel, R, OK, f, floor, sqrt, PI, interp, solve, ceilTo, floorTo, needPositive, countUp, countDown, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -54,7 +54,7 @@ C({
       ],
       steps: [
         `Limpasan = ${f(A, 1)} × ${v.hs / 1000} = ${f(V1, 2)} m³`,
-        `Desakan = ${n} × ${v.disp} L = ${f(V2, 2)} m³`,
+        `Desakan = ${plainOrDash(n)} × ${v.disp} L = ${f(V2, 2)} m³`,
         `Backwash = ${v.fa} m² × ${v.bw} m/jam × 5/60 jam = ${f(V3, 2)} m³`,
         `Total × 1,1 = ${f(V, 2)} m³`,
       ],

@@ -2,7 +2,7 @@
 // sets, rooftop PV arrays, earthing rods, power-factor correction, the utility connection class of a
 // house, UPS battery banks and external lightning protection.
 import {
-  C, num, sel, R, OK, f, sqrt, floor, round, clamp, ceilTo, interp, PI, need, row, countUp, countDown,
+  C, num, sel, R, OK, f, sqrt, floor, round, clamp, ceilTo, interp, PI, need, row, countUp, countDown, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -97,7 +97,7 @@ C({
         R('Indeks ruang k', k, '', false, 2),
         R('Faktor pemanfaatan UF', UF, '', false, 2),
         R('Jumlah lampu hitung', N0, 'buah', false, 1),
-        R('Tata letak', `${nx} × ${ny} = ${N}`, 'buah', true),
+        R('Tata letak', `${plainOrDash(nx)} × ${plainOrDash(ny)} = ${plainOrDash(N)}`, 'buah', true),
         R('Iluminansi tercapai', Eact, 'lux', true, 0),
         R('Jarak antar lampu', `${f(v.L / nx, 2)} × ${f(v.W / ny, 2)}`, 'm'),
         R('Kepadatan daya', (N * v.watt) / A, 'W/m²', false, 1),
@@ -111,7 +111,7 @@ C({
         `hm = ${v.H} − ${v.wp} = ${f(hm, 2)} m; k = L·W/(hm(L + W)) = ${f(k, 2)}`,
         `UF dari tabel tipikal armatur LED terbuka = ${f(UF, 2)}`,
         `N = E·A/(Φ·UF·MF) = ${v.E} × ${f(A, 1)} / (${v.lm} × ${f(UF, 2)} × ${v.MF}) = ${f(N0, 2)}`,
-        `Susunan ${nx} kolom × ${ny} baris = ${N} lampu → E = ${f(Eact, 0)} lux`,
+        `Susunan ${plainOrDash(nx)} kolom × ${plainOrDash(ny)} baris = ${plainOrDash(N)} lampu → E = ${f(Eact, 0)} lux`,
       ],
     };
   },
@@ -181,7 +181,7 @@ C({
           ? `I = ${f(P * 1000)} / (${kPart}${v.V} × ${v.pf} × ${v.eta}) = ${f(I, 2)} A`
           : `P = ${kPart}${v.V} × ${v.I} × ${v.pf} × ${v.eta} = ${f(P, 3)} kW`,
         `S = P / (η · cos φ) = ${f(S, 3)} kVA; Q = √(S² − (P/η)²) = ${f(Q, 3)} kvar`,
-        `MCB ≥ 1,25 × ${f(I, 2)} = ${f(1.25 * I, 2)} A → ${mcb} A`,
+        `MCB ≥ 1,25 × ${f(I, 2)} = ${f(1.25 * I, 2)} A → ${plainOrDash(mcb)} A`,
       ],
     };
   },
@@ -324,7 +324,7 @@ C({
       SV.r(60, 50, 140, 70, 'steel') +
       SV.r(200, 60, 40, 50, 'solid') +
       SV.c(95, 85, 20, 'void') +
-      SV.t(130, 140, `${out.res[4].value} kVA`, 'lbl') +
+      SV.t(130, 140, `${plainOrDash(out.res[4].value)} kVA`, 'lbl') +
       SV.l(240, 85, 300, 85, 'wire'));
   },
 });
@@ -370,8 +370,8 @@ C({
         R('Jumlah modul', N, 'modul', true),
         R('Kapasitas terpasang', kWpA, 'kWp', true),
         R('Voc dingin (15 °C)', vocCold, 'V', false, 1),
-        R('Modul per string (min–maks)', `${smin} – ${smax}`, 'modul'),
-        R('Konfigurasi', `${strings} string × ${ms} modul`, '', true),
+        R('Modul per string (min–maks)', `${plainOrDash(smin)} – ${plainOrDash(smax)}`, 'modul'),
+        R('Konfigurasi', `${plainOrDash(strings)} string × ${plainOrDash(ms)} modul`, '', true),
         R('Inverter (DC/AC ≤ 1,2)', kWpA / 1.15, 'kW'),
         R('Luas atap (+20%)', N * v.area * 1.2, 'm²'),
         R('Produksi tahunan', kWpA * v.psh * v.pr * 365, 'kWh/tahun', false, 0),
@@ -384,8 +384,8 @@ C({
       steps: [
         `kWp = E / (PSH × PR) = ${v.E} / (${v.psh} × ${v.pr}) = ${f(kWp, 2)} kWp`,
         `N = ⌈${f(kWp * 1000, 0)} / ${v.wp}⌉ = ${N} modul`,
-        `Voc pada 15 °C = ${v.voc} × (1 + ${v.beta}% × (15 − 25)) = ${f(vocCold, 1)} V → maks ${smax} modul/string`,
-        `Vmp pada sel 70 °C = ${f(vmpHot, 1)} V → min ${smin} modul/string`,
+        `Voc pada 15 °C = ${v.voc} × (1 + ${v.beta}% × (15 − 25)) = ${f(vocCold, 1)} V → maks ${plainOrDash(smax)} modul/string`,
+        `Vmp pada sel 70 °C = ${f(vmpHot, 1)} V → min ${plainOrDash(smin)} modul/string`,
       ],
     };
   },
@@ -611,7 +611,7 @@ C({
         R('Rating UPS/inverter', ups, 'VA', true),
         R('Energi dari baterai', Wh, 'Wh', false, 0),
         R('Kapasitas bank perlu', Ah, 'Ah', true, 0),
-        R('Susunan', `${ser} seri × ${par} paralel`),
+        R('Susunan', `${plainOrDash(ser)} seri × ${plainOrDash(par)} paralel`),
         R('Jumlah unit baterai', ser * par, 'unit', true),
         R('Arus DC', v.W / (v.V * v.eff), 'A', false, 1),
       ],
@@ -619,7 +619,7 @@ C({
         `UPS = W / pf 0,8 × 1,25 cadangan = ${f((v.W / 0.8) * 1.25, 0)} VA`,
         `Wh = ${v.W} × ${v.h} / ${v.eff} = ${f(Wh, 0)} Wh`,
         `Ah = Wh / (V × DoD) × 1,1 (penuaan) = ${f(Ah, 0)} Ah`,
-        `Seri = ${v.V}/${v.cellV} = ${ser}; paralel = ⌈${f(Ah, 0)}/${v.cell}⌉ = ${par}`,
+        `Seri = ${v.V}/${v.cellV} = ${plainOrDash(ser)}; paralel = ⌈${f(Ah, 0)}/${v.cell}⌉ = ${plainOrDash(par)}`,
       ],
     };
   },
@@ -687,7 +687,7 @@ C({
         `Ng ≈ 0,1 × Td = ${f(Ng, 1)} sambaran/km²/tahun`,
         `Ad = L·W + 6H(L + W) + 9πH² = ${f(Ad, 0)} m²`,
         `Nd = Ng × Ad × Cd × 10⁻⁶ = ${f(Nd, 3)} kali/tahun`,
-        `Konduktor turun = keliling / ${s} m = ${f(per / s, 1)} → ${down} (min 2)`,
+        `Konduktor turun = keliling / ${s} m = ${f(per / s, 1)} → ${plainOrDash(down)} (min 2)`,
       ],
     };
   },

@@ -1,6 +1,6 @@
 // Materials and site: quantities of bricks, mortar, plaster, earthworks, asphalt, formwork,
 // rubble-stone foundations, loose aggregates and lightweight blocks, with their truck loads.
-import { C, num, sel, R, f, countUp, PI, cost } from '../core/core.js';
+import { C, num, sel, R, f, countUp, PI, cost, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max } = Math;
@@ -177,7 +177,7 @@ C({
         `A bawah = ${f(A1, 2)} m²; A atas = ${f(A2, 2)} m²; A tengah = ${f(Am, 2)} m²`,
         `V = D/6 × (A₁ + 4Aₘ + A₂) = ${f(V, 3)} m³ (rumus prismoida)`,
         `V gembur = ${f(V, 2)} × (1 + ${v.swell}%) = ${f(Vl, 2)} m³`,
-        `Rit = ⌈${f(Vl, 2)} / ${v.truck}⌉ = ${loads}`,
+        `Rit = ⌈${f(Vl, 2)} / ${v.truck}⌉ = ${plainOrDash(loads)}`,
       ],
     };
   },
@@ -229,7 +229,7 @@ C({
         `V padat = ${f(v.A)} × ${f(v.h)} = ${f(Vp, 2)} m³`,
         `V gembur = ${f(Vp, 2)} × ${v.cf} = ${f(Vl, 2)} m³`,
         // the thickness in cm without the last-digit noise of × 100 (1,1 m is 110 cm, not 110.00000000000001)
-        `Lapis = ⌈${+cm.toPrecision(12)} / ${v.lay}⌉ = ${layers}`,
+        `Lapis = ⌈${plainOrDash(+cm.toPrecision(12))} / ${v.lay}⌉ = ${plainOrDash(layers)}`,
       ],
     };
   },
@@ -240,7 +240,7 @@ C({
     return SV.wrap(320, 190,
       body +
       SV.dim(275, 150, 275, 50, `${f(v.h)} m`, -10) +
-      SV.t(160, 40, `${nl} lapis @ ${v.lay} cm`, 'sm'));
+      SV.t(160, 40, `${plainOrDash(nl)} lapis @ ${v.lay} cm`, 'sm'));
   },
 });
 
@@ -337,7 +337,7 @@ C({
       steps: [
         FORM[v.el].text,
         `A = ${f(a, 3)} m² × ${v.n} = ${f(tot, 2)} m²`,
-        `Plywood = ${f(tot, 2)} × 1,1 / 2,977 m² / ${v.reuse} kali = ${sheets} lembar`,
+        `Plywood = ${f(tot, 2)} × 1,1 / 2,977 m² / ${v.reuse} kali = ${plainOrDash(sheets)} lembar`,
       ],
     };
   },
@@ -511,7 +511,7 @@ C({
       notes: ['Angka kebutuhan mortar instan bervariasi antar merek — cek brosur produsen.'],
       steps: [
         `Blok/m² = 1 / (${l} × ${h}) = ${f(per, 2)}`,
-        `Blok = ${f(v.A)} × ${f(per, 2)} × (1 + ${v.waste}%) = ${n}`,
+        `Blok = ${f(v.A)} × ${f(per, 2)} × (1 + ${v.waste}%) = ${plainOrDash(n)}`,
         `Perekat ≈ 3,5 kg/m² per 10 cm tebal (siar 2–3 mm) → ${f(glue, 1)} kg`,
         'Plester instan ≈ 1,6 kg/m²/mm; acian ≈ 1,5 kg/m²',
       ],

@@ -1,7 +1,7 @@
 // Building plumbing and sanitation: daily water demand and tanks, water heaters, clean-water pipe
 // sizes, waste-pipe slopes, roof drains, fixture units to peak flow, pump head and power, grease
 // traps, rainwater harvesting and infiltration wells.
-import { C, num, sel, R, OK, f, sqrt, countUp, clamp, ceilTo, interp, PI, need, row } from '../core/core.js';
+import { C, num, sel, R, OK, f, sqrt, countUp, clamp, ceilTo, interp, PI, need, row, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, exp, cbrt } = Math;
@@ -158,7 +158,7 @@ C({
       SV.l(200, 35, 230, 35, 'pipe') +
       SV.t(85, 160, `${v.Tin}°C`, 'sm') +
       SV.t(245, 40, `${v.Ts}°C`, 'sm') +
-      SV.t(160, 200, `${row(out, 'Ukuran standar')} L — ${f(row(out, 'Daya pemanas'), 2)} kW`, 'lbl'));
+      SV.t(160, 200, `${plainOrDash(row(out, 'Ukuran standar'))} L — ${f(row(out, 'Daya pemanas'), 2)} kW`, 'lbl'));
   },
 });
 
@@ -309,7 +309,7 @@ C({
       steps: [
         `Q = C × I × A / 3600 = ${v.C} × ${v.I} × ${v.A} / 3600 = ${f(Q, 2)} L/s`,
         `Qd = Q × (1 + ${v.blk}%) = ${f(Qd, 2)} L/s`,
-        `n = ⌈Qd / kapasitas⌉ = ⌈${f(Qd, 2)} / ${v.d}⌉ = ${byFlow} (min 2 untuk redundansi)`,
+        `n = ⌈Qd / kapasitas⌉ = ⌈${f(Qd, 2)} / ${v.d}⌉ = ${plainOrDash(byFlow)} (min 2 untuk redundansi)`,
       ],
     };
   },
@@ -318,7 +318,7 @@ C({
     const drawn = min(n, DRAINS_DRAWN);
     let s = SV.r(30, 40, 260, 120, 'solid top');
     for (let i = 0; i < drawn; i++) s += SV.c(30 + (260 * (i + 0.5)) / drawn, i % 2 === 0 ? 60 : 140, 7, 'hl2');
-    s += SV.t(160, 180, `${n} roof drain`, 'lbl');
+    s += SV.t(160, 180, `${plainOrDash(n)} roof drain`, 'lbl');
     return SV.wrap(320, 190, s);
   },
 });
@@ -365,8 +365,8 @@ C({
       ],
       notes: ['Sistem dengan kloset katup gelontor (flush valve) memiliki debit puncak lebih besar; gunakan kurva flush valve.'],
       steps: [
-        `FU = 3×${v.wc} + 1×${v.lav} + 2×${v.sh} + 2×${v.ks} + 3×${v.ur} + 2×${v.wm} + 2×${v.hb} = ${FU}`,
-        `Kurva Hunter (sistem tangki gelontor): ${FU} FU → ${f(gpm, 1)} gpm = ${f(Ls, 2)} L/s`,
+        `FU = 3×${v.wc} + 1×${v.lav} + 2×${v.sh} + 2×${v.ks} + 3×${v.ur} + 2×${v.wm} + 2×${v.hb} = ${plainOrDash(FU)}`,
+        `Kurva Hunter (sistem tangki gelontor): ${plainOrDash(FU)} FU → ${f(gpm, 1)} gpm = ${f(Ls, 2)} L/s`,
         `D = √(4Q/πv) = ${f(D, 1)} mm → ${p[0]}`,
       ],
     };
@@ -573,7 +573,7 @@ C({
         `Q = C·I·A = ${v.C} × ${v.I / 1000} × ${v.A} / 3600 = ${f(Qs * 1000, 3)} L/s`,
         `F = 5,5r = ${f(F, 2)} m; K = ${f(Km * 1e6, 2)}×10⁻⁶ m/s`,
         `H = Q/(F·K) × [1 − e^(−F·K·T/(πr²))] = ${f(H, 2)} m`,
-        `n = ⌈${f(H, 2)} / ${v.Hmax}⌉ = ${n} sumur`,
+        `n = ⌈${f(H, 2)} / ${v.Hmax}⌉ = ${plainOrDash(n)} sumur`,
       ],
     };
   },

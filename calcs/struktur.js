@@ -2,7 +2,7 @@
 // deflection, seismic base shear, wind on walls and the shear/moment diagrams of a beam.
 import {
   C, num, sel, R, OK, f, round, sqrt, pow, clamp, ceilTo, floorTo, countUp, interp, solve, barOpts, barArea, barKgm,
-  needPositive, minSteelRatio,
+  needPositive, minSteelRatio, plainOrDash,
 } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
@@ -87,7 +87,8 @@ C({
         R('d efektif', d, 'mm', false, 0),
         R('As perlu', Asr, 'mm²/m', false, 0),
         R('As minimum', Amin, 'mm²/m', false, 0),
-        R('Tulangan utama', `Ø${db} – ${s}`, 'mm', true),
+        // A spacing with no finite value leaves no bar layout to name.
+        R('Tulangan utama', Number.isFinite(s) ? `Ø${db} – ${s}` : '\u2013', 'mm', true),
         R('Tulangan bagi/susut', `Ø8 – ${ss}`, 'mm', true),
         R('φMn terpasang', phiMn, 'kN·m/m'),
         R('Berat tulangan ±', steel, 'kg/m²'),
@@ -103,7 +104,7 @@ C({
         `Mu = wu·ℓ²/${v.sup} = ${f(Mu, 2)} kN·m/m`,
         `d = ${v.h} − ${v.cv} − ${db}/2 = ${d} mm`,
         `As = 0,85fc′/fy·(1 − √(1 − 2Rn/0,85fc′))·b·d = ${f(Asr, 0)} mm²/m; As min = ${f(rhoMin, 4)}·b·h (fy ${v.fy < 420 ? '<' : '≥'} 420 MPa) = ${f(Amin, 0)}`,
-        `s = 1000·Ab/As = ${f((1000 * barArea(db)) / As, 0)} → ${s} mm (≤ ${smax})`,
+        `s = 1000·Ab/As = ${f((1000 * barArea(db)) / As, 0)} → ${plainOrDash(s)} mm (≤ ${smax})`,
         `Vu = 1,15·wu·ℓ/2 = ${f(Vu, 2)} kN; φVc = 0,75·0,17√fc′·b·d = ${f(phiVc, 1)} kN`,
       ],
     };
@@ -264,17 +265,17 @@ C({
       res: [
         R('h minimum (lendutan)', hmin, 'mm', false, 0),
         R('h praktis (L/12)', hprac, 'mm', false, 0),
-        R('Balok disarankan b × h', `${b} × ${h}`, 'mm', true),
+        R('Balok disarankan b × h', `${plainOrDash(b)} × ${plainOrDash(h)}`, 'mm', true),
         R('Beban aksial kolom Pu', Pu, 'kN'),
         R('Luas kolom perlu Ag', Ag, 'mm²', false, 0),
-        R('Kolom disarankan', `${s} × ${s}`, 'mm', true),
+        R('Kolom disarankan', `${plainOrDash(s)} × ${plainOrDash(s)}`, 'mm', true),
       ],
       notes: ['Ukuran ini hanya perkiraan awal (preliminary design) sebelum analisis struktur & cek gempa. Untuk SRPMK, sisi kolom ≥ 300 mm dan b balok ≥ 250 mm.'],
       steps: [
-        `h min = L/${v.sup} = ${f(hmin, 0)} mm; praktis L/12 = ${f(hprac, 0)} mm → h = ${h} mm`,
-        `b ≈ h/2 = ${b} mm (min 200 mm)`,
+        `h min = L/${v.sup} = ${f(hmin, 0)} mm; praktis L/12 = ${f(hprac, 0)} mm → h = ${plainOrDash(h)} mm`,
+        `b ≈ h/2 = ${plainOrDash(b)} mm (min 200 mm)`,
         `Pu = At × n × w = ${v.At} × ${v.nf} × ${v.w} = ${f(Pu, 0)} kN`,
-        `Ag = Pu / (0,35 fc′) = ${f(Ag, 0)} mm² → sisi ${s} mm (min 250 mm)`,
+        `Ag = Pu / (0,35 fc′) = ${f(Ag, 0)} mm² → sisi ${plainOrDash(s)} mm (min 250 mm)`,
       ],
     };
   },
@@ -292,8 +293,8 @@ C({
       SV.r(40, 30 + bh, cw, Hs, 'conc') +
       SV.r(280 - cw, 30 + bh, cw, Hs, 'conc') +
       SV.ground(20, 300, 30 + bh + Hs) +
-      SV.t(160, 24, `balok ${b} × ${h} mm`, 'sm') +
-      SV.t(160, 30 + bh + Hs / 2, `kolom ${s} × ${s} mm`, 'sm') +
+      SV.t(160, 24, `balok ${plainOrDash(b)} × ${plainOrDash(h)} mm`, 'sm') +
+      SV.t(160, 30 + bh + Hs / 2, `kolom ${plainOrDash(s)} × ${plainOrDash(s)} mm`, 'sm') +
       SV.dim(40 + cw / 2, yDim, 280 - cw / 2, yDim, `L = ${f(v.L)} m`, 12));
   },
 });
@@ -339,7 +340,7 @@ C({
         R('Ag', Ag, 'mm²', false, 0),
         R('Ast perlu', max(AstReq, 0), 'mm²', false, 0),
         R('Ast minimum (1%)', 0.01 * Ag, 'mm²', false, 0),
-        R('Tulangan dipakai', `${n} D${db}`, '', true),
+        R('Tulangan dipakai', `${plainOrDash(n)} D${db}`, '', true),
         R('Rasio ρ', rho * 100, '%', false, 2),
         R('φPn maks', phiPn, 'kN', true),
         R('Jarak bersih antar tulangan', clear, 'mm', false, 0),
@@ -354,7 +355,7 @@ C({
       steps: [
         'φPn,maks = 0,80·φ·[0,85fc′(Ag − Ast) + fy·Ast], φ = 0,65',
         `Ast perlu = (Pu/(0,8φ) − 0,85fc′·Ag)/(fy − 0,85fc′) = ${f(AstReq, 0)} mm²`,
-        `Ast = maks(perlu; 1%Ag) = ${f(Ast, 0)} → ${n} D${db} = ${f(AstP, 0)} mm² (ρ = ${f(rho * 100, 2)}%)`,
+        `Ast = maks(perlu; 1%Ag) = ${f(Ast, 0)} → ${plainOrDash(n)} D${db} = ${f(AstP, 0)} mm² (ρ = ${f(rho * 100, 2)}%)`,
         `s sengkang ≤ min(16db; 48ds; sisi terkecil) = ${s} mm`,
       ],
     };
@@ -719,7 +720,8 @@ C({
     const Mmax = max(...Ms);
     const Mmin = min(...Ms);
     const Vmax = max(...stations.map((s) => abs(s.V)));
-    const xM = stations.find((s) => s.M === Mmax).x;
+    // A moment that overflows has no largest station: its place shows as undefined.
+    const xM = stations.find((s) => s.M === Mmax)?.x ?? NaN;
     const cant = v.type === 'ca';
     return {
       res: [

@@ -1,6 +1,6 @@
 // General construction: tiles, paint, stairs, roofs, room areas, building cost per m², a unit
 // converter for construction quantities, and accessible ramps.
-import { C, num, sel, R, OK, f, rp, rad, deg, countUp, round, sqrt, PI, cost } from '../core/core.js';
+import { C, num, sel, R, OK, f, rp, rad, deg, countUp, round, sqrt, PI, cost, plainOrDash } from '../core/core.js';
 import { SV } from '../svg/svg.js';
 
 const { min, max, tan, cos, sin, atan } = Math;
@@ -65,8 +65,8 @@ C({
       steps: [
         `A = ${f(v.L)} × ${f(v.W)} = ${f(A, 2)} m²`,
         `Luas per keramik termasuk nat = (${v.a / 100} + ${v.j / 1000}) × (${v.b / 100} + ${v.j / 1000}) = ${f(t, 4)} m²`,
-        `n = ${f(A, 2)} / ${f(t, 4)} = ${f(nNet, 1)} → + ${v.pat}% = ${n} buah`,
-        `Dus = ⌈${n} / ${v.box}⌉ = ${d}`,
+        `n = ${f(A, 2)} / ${f(t, 4)} = ${f(nNet, 1)} → + ${v.pat}% = ${plainOrDash(n)} buah`,
+        `Dus = ⌈${plainOrDash(n)} / ${v.box}⌉ = ${plainOrDash(d)}`,
       ],
     };
   },
@@ -117,7 +117,7 @@ C({
       steps: [
         `A = keliling × tinggi − bukaan ${withCeiling ? '+ plafon' : ''} = ${f(A, 2)} m²`,
         `Volume = A × lapis / daya sebar × 1,05 = ${f(A, 2)} × ${v.coat} / ${v.cov} × 1,05 = ${f(Lv, 2)} L`,
-        `Kemasan = ⌈${f(Lv, 2)} / ${v.can}⌉ = ${n}`,
+        `Kemasan = ⌈${f(Lv, 2)} / ${v.can}⌉ = ${plainOrDash(n)}`,
       ],
     };
   },
@@ -166,7 +166,7 @@ C({
         R('Jumlah pijakan', nt, 'buah'),
         R('Panjang horizontal', horiz, 'mm', false, 0),
         R('Sudut tangga', angle, '°', false, 1),
-        R('Bordes (≥ lebar tangga)', landing ? `${v.w} × ${2 * v.w + 100}` : '\u2013', 'mm'),
+        R('Bordes (≥ lebar tangga)', landing ? `${plainOrDash(v.w)} × ${plainOrDash(2 * v.w + 100)}` : '\u2013', 'mm'),
       ],
       checks: [
         { label: 'Tanjakan 150–180 mm', ...OK(r >= 150 && r <= 180) },
@@ -175,10 +175,10 @@ C({
         { label: 'Tanjakan per lajur ≤ 16', ...OK((landing ? countUp(n / 2) : n) <= 16) },
       ],
       steps: [
-        `n = round(H / R target) = round(${v.H} / ${v.rt}) = ${n}`,
-        `R = ${v.H} / ${n} = ${f(r, 1)} mm`,
+        `n = round(H / R target) = round(${v.H} / ${v.rt}) = ${plainOrDash(n)}`,
+        `R = ${v.H} / ${plainOrDash(n)} = ${f(r, 1)} mm`,
         `T = (2R + T) − 2R = ${v.step} − ${f(2 * r, 1)} = ${f(t, 0)} mm`,
-        `Panjang = (n − 1) × T = ${nt} × ${f(t, 0)} = ${f(run, 0)} mm`,
+        `Panjang = (n − 1) × T = ${plainOrDash(nt)} × ${f(t, 0)} = ${f(run, 0)} mm`,
         `Sudut = atan(R/T) = ${f(angle, 1)}°`,
       ],
     };
@@ -254,7 +254,7 @@ C({
         `Denah + overstek = ${f(Lp)} × ${f(Wp)} m`,
         `Luas miring = luas denah / cos α = ${f(Lp * Wp, 2)} / ${f(c, 4)} = ${f(area, 2)} m²  (berlaku untuk semua bidang dengan kemiringan sama)`,
         `Tinggi = (W/2)·tan α = ${f(rise, 2)} m; kaso = (Wp/2)/cos α = ${f(kaso, 2)} m`,
-        `Genteng = ${f(area, 2)} × ${v.tpm} × (1 + ${v.waste}%) = ${tiles}`,
+        `Genteng = ${f(area, 2)} × ${v.tpm} × (1 + ${v.waste}%) = ${plainOrDash(tiles)}`,
         ...(hip ? [`Jurai = √(2·(Wp/2)² + ((Wp/2)·tan α)²) = ${f(jurai, 2)} m (sampai sudut overstek)`] : []),
       ],
     };
@@ -471,7 +471,7 @@ C({
       res,
       steps: [
         // six significant digits, exponent form from 10⁶ up and below 10⁻⁶
-        `Nilai dasar = ${f(v.x)} × ${fac} = ${base.toPrecision(6)} (satuan dasar)`,
+        `Nilai dasar = ${f(v.x)} × ${fac} = ${Number.isFinite(base) ? base.toPrecision(6) : '\u2013'} (satuan dasar)`,
         'Setiap satuan = nilai dasar ÷ faktor satuan tersebut',
         'g = 9,80665 m/s² (1 kgf = 9,80665 N)',
       ],
@@ -535,7 +535,7 @@ C({
       steps: [
         `Batas: ${f(lim.slope, 2)}% (${f(deg(atan(lim.slope / 100)), 1)}°)`,
         `Panjang = beda tinggi / kemiringan = ${v.rise} / ${f(s / 100, 4)} = ${f(run, 0)} mm`,
-        `Segmen = ${segments}, bordes ${landings} × ${lim.landing} mm`,
+        `Segmen = ${plainOrDash(segments)}, bordes ${plainOrDash(landings)} × ${lim.landing} mm`,
       ],
     };
   },

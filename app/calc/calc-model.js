@@ -107,3 +107,43 @@ export function copyText({ def, v, out }) {
   for (const c of out.checks) lines.push(`  ${c.label}: ${verdictWord(c.ok)} ${verdictText(c)}`);
   return lines.join('\n');
 }
+
+// ---------------------------------------------------------------- figures without a value
+
+const nonFinite = (r) => typeof r?.value === 'number' && !Number.isFinite(r.value);
+
+/**
+ * For each shown number field off its default, the labels among `labels` whose rows get a finite
+ * figure again when that field alone is put back to its default: the field made them undefined.
+ */
+function causes(def, v, labels) {
+  const found = [];
+  for (const inp of def.inputs) {
+    if (inp.type === 'sel' || !isShown(inp, v) || Object.is(v[inp.id], inp.def)) continue;
+    const r = evaluate(def, { ...v, [inp.id]: inp.def });
+    if (!r.out) continue;
+    const mended = labels.filter((label) => !nonFinite(r.out.res.find((x) => x.label === label)));
+    if (mended.length) found.push({ inp, mended });
+  }
+  return found;
+}
+
+/**
+ * `out` with a note for the result rows that have no finite figure (they show "–"): which rows,
+ * and the field whose value made them undefined where one field alone does. Rows undefined by
+ * the same fields share one note.
+ */
+export function noteNonFinite(def, v, out) {
+  const labels = out.res.filter(nonFinite).map((r) => r.label);
+  if (!labels.length) return out;
+  const found = causes(def, v, labels);
+  const groups = new Map(); // the fields' text → the rows they made undefined
+  for (const label of labels) {
+    const by = found.filter((c) => c.mended.includes(label))
+      .map(({ inp }) => `${inp.label} = ${inputText(inp, v[inp.id])}${inp.unit ? ' ' + inp.unit : ''}`);
+    const key = by.length ? 'untuk ' + by.join(' atau ') : 'untuk isian ini';
+    groups.set(key, [...(groups.get(key) ?? []), label]);
+  }
+  const notes = [...groups].map(([by, rows]) => esc(`${rows.join(', ')}: tidak terdefinisi (–) ${by}`));
+  return { ...out, notes: [...out.notes, ...notes] };
+}

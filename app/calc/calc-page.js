@@ -10,7 +10,7 @@ import { readNumber, numberText } from '../lib/number-text.js';
 import { setFieldNote } from '../lib/field-note.js';
 import { morph } from '../lib/morph.js';
 import { copyFromButton } from '../lib/clipboard.js';
-import { valuesFor, isShown, evaluate, shownOutcome, drawing, rowValue, verdictLine, copyText } from './calc-model.js';
+import { valuesFor, isShown, evaluate, shownOutcome, drawing, rowValue, verdictLine, copyText, noteNonFinite } from './calc-model.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -154,7 +154,7 @@ export function update(def) {
     if (block.hidden !== hide) block.hidden = hide;
   }
   store.set(inputsKey(def.id), v);
-  const out = shownOutcome(evaluate(def, v, true));
+  const out = noteNonFinite(def, v, shownOutcome(evaluate(def, v, true)));
   if (show('ill', drawing(def, v, out))) settle($('ill').firstElementChild);
   show('res', out.res.map(rowHTML).join(''));
   show('checks', out.checks.map(checkHTML).join(''));

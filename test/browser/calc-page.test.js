@@ -163,7 +163,9 @@ test('a failing drawing keeps the results; no steps shows "—"; a non-finite nu
   assert.equal(await page.textContent('#ill .empty'), 'Ilustrasi tidak tersedia');
   assert.deepEqual(await results(page), [['Bagi nol', '–', 'kg'], ['Teks', '12 × 30', '']]);
   assert.deepEqual(await texts(page, '#steps li'), ['—']);
-  assert.equal(await page.$$eval('#checks .ck, #notes li', (e) => e.length), 0);
+  assert.equal(await page.$$eval('#checks .ck', (e) => e.length), 0);
+  // a division by zero at every value: no one field to name
+  assert.deepEqual(await texts(page, '#notes li'), ['Bagi nol: tidak terdefinisi (–) untuk isian ini']);
   await app.close();
 });
 

@@ -141,7 +141,7 @@ test('one-way-slab: the moment coefficient, the bar size and the spacing cap', (
 test('one-way-slab too thin for its moment carries not-a-number through and fails', () => {
   const { rows, out } = run('one-way-slab', { h: 80, L: 6, sup: 8, ll: 5 });
   assert.ok(Number.isNaN(rows['As perlu']));
-  assert.equal(rows['Tulangan utama'], 'Ø10 – NaN');
+  assert.equal(rows['Tulangan utama'], '–'); // no spacing, so no bar layout
   assert.ok(Number.isNaN(rows['φMn terpasang']));
   assert.ok(Number.isNaN(rows['Berat tulangan ±']));
   assert.equal(rows['Tulangan bagi/susut'], 'Ø8 – 340'); // the minimum steel does not depend on the moment

@@ -62,16 +62,18 @@ export function defaultsOf(def) {
   return Object.fromEntries(def.inputs.map((i) => [i.id, i.type === 'sel' ? choiceValue(i, i.def) : i.def]));
 }
 
+const numberFields = (def) => def.inputs.filter((i) => i.type !== 'sel');
+const choiceFields = (def) => def.inputs.filter((i) => i.type === 'sel' && Array.isArray(i.options) && i.options.length);
+
 /**
- * The value sets of `def`: its defaults, every option of every choice, every hostile value of
- * every number field on its own and all number fields hostile at once (the choices turning over
- * so that each hostile value meets other visible and hidden fields), then random sets mixing
- * ordinary and hostile values, up to at least `min` sets.
+ * The fixed value sets of `def`, the same whatever the seed: its defaults, every option of every
+ * choice, every hostile value of every number field on its own (zero, its limits and their near
+ * sides, very large and very small values) and all number fields hostile at once, the choices
+ * turning over so that each hostile value meets other visible and hidden fields.
  */
-export function valueSets(def, seed, min = 1000) {
-  const rnd = mulberry32(hash(def.id) ^ seed);
-  const nums = def.inputs.filter((i) => i.type !== 'sel');
-  const sels = def.inputs.filter((i) => i.type === 'sel' && Array.isArray(i.options) && i.options.length);
+export function limitSets(def) {
+  const nums = numberFields(def);
+  const sels = choiceFields(def);
   const base = defaultsOf(def);
   let turn = 0;
   // Choices rotate through their options so the fixed sets meet every branch.
@@ -81,9 +83,21 @@ export function valueSets(def, seed, min = 1000) {
   };
   const sets = [{ ...base }];
   for (const s of sels) for (const [o] of s.options) sets.push({ ...base, [s.id]: choiceValue(s, o) });
-  const hostile = new Map(nums.map((i) => [i.id, hostileValues(i)]));
-  for (const i of nums) for (const x of hostile.get(i.id)) sets.push({ ...base, ...turned(), [i.id]: x });
+  for (const i of nums) for (const x of hostileValues(i)) sets.push({ ...base, ...turned(), [i.id]: x });
   for (const x of HOSTILE) sets.push({ ...base, ...turned(), ...Object.fromEntries(nums.map((i) => [i.id, x])) });
+  return sets;
+}
+
+/**
+ * The value sets of `def`: its `limitSets`, then random sets mixing ordinary and hostile values,
+ * up to at least `min` sets.
+ */
+export function valueSets(def, seed, min = 1000) {
+  const rnd = mulberry32(hash(def.id) ^ seed);
+  const sels = choiceFields(def);
+  const base = defaultsOf(def);
+  const sets = limitSets(def);
+  const hostile = new Map(numberFields(def).map((i) => [i.id, hostileValues(i)]));
   const total = Math.max(min, sets.length + 200);
   while (sets.length < total) {
     const v = {};
