@@ -72,7 +72,7 @@ function viewHTML(route) {
       return listPage(cat?.name ?? route.cat, `${calcs.length} kalkulator`, calcs, false);
     }
     case 'search':
-      return listPage(`Hasil pencarian “${route.q}”`, '', searchCalcs(route.q), true);
+      return listPage(`Hasil pencarian “${route.q}”`, '', searchCalcs(route.q), true, { counted: true });
     default:
       return homeHTML();
   }

@@ -44,9 +44,12 @@ export function cardHTML(calc, withCat) {
 
 const cardList = (calcs, withCat) => `<div class="list">${calcs.map((c) => cardHTML(c, withCat)).join('')}</div>`;
 
-export function listPage(title, sub, calcs, withCat) {
+/** A list page; `counted` adds the line "{n} kalkulator" under the heading (Indonesian has no plural). */
+export function listPage(title, sub, calcs, withCat, { counted = false } = {}) {
   return `<div class="crumb"><a data-go="home">Beranda</a> / ${esc(title)}</div>`
-    + `<h1>${esc(title)}</h1><p class="lead">${esc(sub)}</p>`
+    + `<h1>${esc(title)}</h1>`
+    + (counted ? `<p class="list-count">${calcs.length} kalkulator</p>` : '')
+    + `<p class="lead">${esc(sub)}</p>`
     + (calcs.length ? cardList(calcs, withCat) : '<div class="empty">Tidak ada kalkulator.</div>');
 }
 

@@ -2,7 +2,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { startSuite, openApp, addFixtures, openCalc, registry, storedRaw, texts } from './app.js';
+import { startSuite, openApp, addFixtures, openCalc, registry, storedRaw, texts, screenshotShowing } from './app.js';
 
 const POLICY = "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'";
 const MEP = ['listrik', 'plambing', 'hvac'];
@@ -245,6 +245,42 @@ test('search: markup in a query shows as text', async () => {
   }
   assert.equal(await page.$('#main img, #main b:not(.card b)'), null);
   assert.equal(await page.evaluate(() => window.__alerted), false);
+  await app.close();
+});
+
+test('search: a line of its own under the heading says how many were found, and follows the query', async () => {
+  const app = await openApp(suite);
+  const { page } = app;
+  const shown = () => page.evaluate(() => {
+    const h1 = document.querySelector('#main h1');
+    const line = h1.nextElementSibling;
+    const lead = document.querySelector('#main .lead');
+    return {
+      line: line.className, text: line.textContent, lead: lead.textContent, leadAfterLine: line.nextElementSibling === lead,
+      below: line.getBoundingClientRect().top >= h1.getBoundingClientRect().bottom,
+      cards: document.querySelectorAll('#main .card').length,
+    };
+  });
+  for (const q of ['fondasi', 'pondasi', 'bore pile', 'WC']) {
+    await page.fill('#q', q);
+    const s = await shown();
+    assert.ok(s.cards > 0, `${q} finds calculators`);
+    assert.deepEqual(s, { line: 'list-count', text: `${s.cards} kalkulator`, lead: '', leadAfterLine: true, below: true, cards: s.cards }, q);
+  }
+  await page.fill('#q', 'fondasi');
+  const fondasi = (await shown()).cards;
+  await page.fill('#q', 'pondasi');
+  assert.equal((await shown()).cards, fondasi, 'both spellings find as many');
+  await page.fill('#q', 'bore pile');
+  await screenshotShowing(page, 'search-count-light.png', { theme: 'light', shows: ['#main .list-count', '#main .card'] });
+
+  await page.fill('#q', 'zzqxv tidakada');
+  assert.equal(await page.textContent('#main .list-count'), '0 kalkulator');
+  assert.equal(await page.textContent('#main .empty'), 'Tidak ada kalkulator.');
+
+  // Only search results are counted this way: a category says its count in its subtitle.
+  await page.click('#nav .nv[data-go="baja"]');
+  assert.equal(await page.$('#main .list-count'), null);
   await app.close();
 });
 

@@ -73,7 +73,7 @@ test('hostile text typed into the search box is shown as typed and runs nothing'
     assert.equal(await page.textContent('#main h1'), `Hasil pencarian “${q.trim()}”`, label);
     assert.equal(await page.textContent('#main .crumb'), `Beranda / Hasil pencarian “${q.trim()}”`, label);
     assert.deepEqual(await frame(page), SOUND_FRAME, label);
-    assert.equal(await page.$$eval('#main > *', (els) => els.length), 4, `${label}: crumb, heading, lead, list`);
+    assert.equal(await page.$$eval('#main > *', (els) => els.length), 5, `${label}: crumb, heading, count, lead, list`);
     assert.equal(await pwned(page), undefined, label);
   }
   // The box still works after all that: Escape goes home, a plain query finds calculators.

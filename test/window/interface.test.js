@@ -1,8 +1,9 @@
 // The interface in the real window (WebKitGTK): a decimal comma typed into a field, the copy
-// button, and the theme, favourites and inputs surviving a restart of the application.
+// button, the theme, favourites and inputs surviving a restart of the application, and search.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshHome, launch } from './harness.js';
+import { auditContrast, inPage, setTheme } from './looks.js';
 
 const READY = 'document.documentElement.dataset.ready === "1"';
 
@@ -108,6 +109,32 @@ test('typing 65.000 with real keys into the tile price marks the field, says how
     await retype('70000');
     assert.deepEqual(await app.exec(field), [false, []]);
     assert.equal(await app.exec(costRow), 'Rp 910.000');
+  } finally {
+    await app.close();
+  }
+});
+
+test('a trade phrase typed with real keys finds its calculators; the count line reads in both themes', async () => {
+  const app = await launch();
+  const shown = 'return { line: document.querySelector("#main h1 + .list-count")?.textContent, cards: [...document.querySelectorAll("#main .card")].map((c) => c.dataset.calc) }';
+  try {
+    await app.waitFor(READY);
+    await app.x11('xdotool', 'key', 'ctrl+k');
+    await app.waitFor('document.activeElement.id === "q"');
+    await app.x11('xdotool', 'type', '--delay', '30', 'bore pile');
+    await app.waitFor('document.querySelector("#main h1")?.textContent === "Hasil pencarian “bore pile”"');
+    await app.nextFrame();
+    const { line, cards } = await app.exec(shown);
+    // The single pile and the pile group are the calculators written "tiang".
+    assert.deepEqual([...cards].sort(), ['pile-capacity', 'pile-group']);
+    assert.equal(line, '2 kalkulator');
+    for (const theme of ['light', 'dark']) {
+      await inPage(app, setTheme, theme);
+      await new Promise((r) => setTimeout(r, 300)); // cards ease their colours after a switch
+      const { faults } = await inPage(app, auditContrast, `search ${theme}`);
+      assert.deepEqual(faults, [], theme);
+      await app.screenshot(`window-search-count-${theme}`);
+    }
   } finally {
     await app.close();
   }
