@@ -117,3 +117,16 @@ test('a stored choice that is none of the options opens as the default, which th
   assert.equal(await page.$eval('#in_fc', (e) => e.value), '30');
   await app.close();
 });
+
+test('saving a case right after a key the page has not shown yet judges that key, not the values before it', async () => {
+  const app = await openApp(suite, { beforeLoad: (page) => page.clock.install({ time: new Date('2030-01-01T00:00:00Z') }) });
+  const { page } = app;
+  await openCalc(page, 'steel-beam');
+  await page.clock.pauseAt(new Date('2030-01-02T00:00:00Z')); // no frame comes: the key waits for its cycle
+  await page.fill('#in_L', 'abc');
+  assert.equal(await page.textContent('#inWarn'), '', 'the page has not run the key yet');
+  await page.click('[data-study="case-save"]');
+  assert.equal(await page.textContent('#csMsg'), `Kasus tidak disimpan. ${HEAD}Bentang balok tidak terbaca${DEFAULT_6M}`);
+  assert.equal(await storedRaw(page, 'cases'), null);
+  await app.close();
+});
