@@ -203,6 +203,8 @@ const STUDY_NAV = { open, report: openReport };
 function onClick(e) {
   const t = e.target instanceof Element ? e.target : null;
   if (!t) return;
+  // A case is saved from the values the page shows: a key not yet shown goes through the cycle first.
+  if (t.closest('.studies')) settleCycle();
   if (studyClick(t, STUDY_NAV)) return;
   const star = t.closest('.star[data-fav]');
   if (star) return toggleFav(star.dataset.fav);
@@ -226,6 +228,7 @@ function onInput(e) {
 }
 
 function onKey(e) {
+  if (e.target instanceof Element && e.target.closest('.studies')) settleCycle();
   if (studyKey(e)) return;
   if ((e.ctrlKey || e.metaKey) && String(e.key).toLowerCase() === 'k') {
     e.preventDefault();

@@ -10,8 +10,13 @@ const errorText = (e) => (e instanceof Error ? e.message : String(e));
 
 // ---------------------------------------------------------------- values
 
-/** Whether a stored value can stand for this input; anything else falls back to the default. */
+/**
+ * Whether a stored value can stand for this input; anything else falls back to the default. A
+ * choice holds one of its options' values and nothing else: a value the list cannot show would
+ * compute with something the page, the comparison and the report do not name.
+ */
 export function fitsInput(inp, v) {
+  if (inp.type === 'sel') return list(inp.options).some(([value]) => value === v);
   if (inp.type === 'num' || typeof inp.def === 'number') return typeof v === 'number' && Number.isFinite(v);
   return typeof v === 'string';
 }
@@ -96,15 +101,20 @@ export const verdictText = (c) => c.text || verdictWord(c.ok);
 /** A verdict's mark and words, as every view lists it. */
 export const verdictLine = (c) => `${c.ok ? '✔' : '✘'} ${verdictText(c)}`;
 
-/** The plain-text summary of a cycle: inputs that are shown, result rows and verdicts. */
-export function copyText({ def, v, out }) {
+/**
+ * The plain-text summary of a cycle: inputs that are shown, result rows and verdicts. With
+ * `held` (the faults of its inputs) a "PERINGATAN:" line opens the results and every verdict
+ * reads "—".
+ */
+export function copyText({ def, v, out, held = null }) {
   const lines = [def.name, '', 'INPUT:'];
   for (const inp of def.inputs) {
     if (isShown(inp, v)) lines.push(`  ${inp.label}: ${inputText(inp, v[inp.id])} ${inp.unit ?? ''}`);
   }
   lines.push('', 'HASIL:');
+  if (held) lines.push(`  PERINGATAN: ${held.text}`);
   for (const r of out.res) lines.push(`  ${r.label}: ${rowValue(r)} ${r.unit ?? ''}`);
-  for (const c of out.checks) lines.push(`  ${c.label}: ${verdictWord(c.ok)} ${verdictText(c)}`);
+  for (const c of out.checks) lines.push(held ? `  ${c.label}: —` : `  ${c.label}: ${verdictWord(c.ok)} ${verdictText(c)}`);
   return lines.join('\n');
 }
 

@@ -11,6 +11,7 @@ import { setFieldNote } from '../lib/field-note.js';
 import { morph } from '../lib/morph.js';
 import { copyFromButton } from '../lib/clipboard.js';
 import { valuesFor, isShown, evaluate, shownOutcome, drawing, rowValue, verdictLine, copyText, noteNonFinite } from './calc-model.js';
+import { checkInputs, WITHHELD } from './input-check.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -23,7 +24,8 @@ let lastOut = null;
 // ---------------------------------------------------------------- extensions
 
 // What plugs into every page: { built(def, main) } once the page is built, before its first
-// cycle; { afterCycle(def, v) } after every cycle, with the values it ran on.
+// cycle; { afterCycle(def, v, read) } after every cycle, with the values it ran on and the
+// readings of the typed numeric fields (input id → `readNumber`'s result).
 const extensions = [];
 
 /** Adds `ext` to every calculator page from now on. */
@@ -81,7 +83,7 @@ function pageHTML(def, start) {
     + panel('Parameter input', def.inputs.map((inp) => fieldHTML(inp, start[inp.id])).join(''), ' inputs')
     + '<div>'
     + panel('Ilustrasi', '<div class="illbox" id="ill"></div><div class="illcap">Ilustrasi tidak berskala; label mengikuti nilai yang diisi.</div>')
-    + panel('Hasil', '<div class="res" id="res"></div><div class="checks" id="checks"></div><ul class="notes" id="notes"></ul>')
+    + panel('Hasil', '<div class="inwarn-box" id="inWarn" role="status"></div><div class="res" id="res"></div><div class="checks" id="checks"></div><ul class="notes" id="notes"></ul>')
     + panel('Langkah perhitungan', '<ol class="steps" id="steps"></ol>')
     + (def.theory ? panel('Penjelasan &amp; dasar teori', `<div class="theory">${def.theory}</div>`) : '')
     + '</div></div>'
@@ -105,7 +107,8 @@ export function followStoredInputs(def, main) {
 
 // ---------------------------------------------------------------- the cycle
 
-function readVals(def) {
+/** The values of the page's controls; the reading of every numeric field's text goes into `read`. */
+function readVals(def, read) {
   const v = {};
   for (const inp of def.inputs) {
     const el = $('in_' + inp.id);
@@ -116,7 +119,9 @@ function readVals(def) {
       const n = Number(t);
       v[inp.id] = typeof inp.def === 'number' && t.trim() !== '' && Number.isFinite(n) ? n : t;
     } else {
-      const { value, hint } = readNumber(el.value);
+      const reading = readNumber(el.value);
+      const { value, hint } = reading;
+      read[inp.id] = reading;
       const ok = Number.isFinite(value);
       el.classList.toggle('err', !ok);
       setFieldNote(el, hint);
@@ -130,6 +135,10 @@ const rowHTML = (r) =>
   `<div class="ri${r.main ? ' main' : ''}"><span>${esc(r.label)}</span><b>${esc(rowValue(r))}</b><i>${esc(r.unit ?? '')}</i></div>`;
 const checkHTML = (c) =>
   `<div class="ck ${c.ok ? 'ok' : 'no'}"><span>${esc(c.label)}</span><b>${esc(verdictLine(c))}</b></div>`;
+// A verdict withheld while an input is at fault: no mark, no words, the reason on hover and above.
+const heldHTML = (c, held) =>
+  `<div class="ck na"><span>${esc(c.label)}</span><b title="${esc(held.message)}">${WITHHELD}</b></div>`;
+const warnHTML = (held) => (held ? `<p class="inwarn">${esc(held.message)}</p>` : '');
 
 // What each part of the page was last given. A keystroke leaves most parts as they were (the
 // notes, often the verdicts): writing them again would have the page parse, style and lay them out
@@ -146,7 +155,8 @@ function show(id, html) {
 
 /** One evaluation cycle: read, show or hide, store, calculate, draw, display. */
 export function update(def) {
-  const v = readVals(def);
+  const read = {};
+  const v = readVals(def, read);
   for (const inp of def.inputs) {
     const block = $('f_' + inp.id);
     if (!block) continue;
@@ -155,13 +165,15 @@ export function update(def) {
   }
   store.set(inputsKey(def.id), v);
   const out = noteNonFinite(def, v, shownOutcome(evaluate(def, v, true)));
+  const held = checkInputs(def, v, read);
   if (show('ill', drawing(def, v, out))) settle($('ill').firstElementChild);
   show('res', out.res.map(rowHTML).join(''));
-  show('checks', out.checks.map(checkHTML).join(''));
+  show('inWarn', warnHTML(held));
+  show('checks', out.checks.map((c) => (held ? heldHTML(c, held) : checkHTML(c))).join(''));
   show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));
   show('steps', out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>');
-  lastOut = { def, v, out };
-  for (const ext of extensions) ext.afterCycle?.(def, v);
+  lastOut = { def, v, out, held };
+  for (const ext of extensions) ext.afterCycle?.(def, v, read);
 }
 
 // An edit only asks for a cycle; the next frame runs one with the page's latest values.

@@ -5,13 +5,17 @@ import { writeClipboard } from '../lib/clipboard.js';
 import { store } from '../state/store.js';
 import { inputsKey } from '../state/keys.js';
 import { valuesFor, evaluate, inputText, rowValue, verdictLine } from '../calc/calc-model.js';
+import { checkInputs, WITHHELD } from '../calc/input-check.js';
 import { loadCases, saveCases, makeCase, cleanName, casesText, parseCasesText, when, MAX_CASES, NAME_MAX } from './cases.js';
 
 const $ = (id) => document.getElementById(id);
 const COMPARE_MAX = 4;
 
-/** Page-local state: the calculator, its last values, the case being renamed, the last deletion. */
-const page = { def: null, v: null, renaming: '', undo: null };
+/**
+ * Page-local state: the calculator, its last values and the readings of its typed fields, the case
+ * being renamed, the last deletion.
+ */
+const page = { def: null, v: null, read: {}, renaming: '', undo: null };
 
 const ofCalc = (cases, def) => cases.filter((c) => c.calc === def.id);
 
@@ -59,19 +63,22 @@ function say(text) {
 }
 
 export function casesPageBuilt(def) {
-  Object.assign(page, { def, v: null, renaming: '', undo: null });
+  Object.assign(page, { def, v: null, read: {}, renaming: '', undo: null });
   drawList();
 }
 
-export const casesAfterCycle = (v) => { page.v = v; };
+export const casesAfterCycle = (v, read = {}) => { page.v = v; page.read = read; };
 
 // ---------------------------------------------------------------- compare
 
-/** Cases of one calculator side by side: inputs, results and verdicts, differing rows marked. */
+/**
+ * Cases of one calculator side by side: inputs, results and verdicts, differing rows marked. A case
+ * whose inputs are at fault shows "—" for its verdicts and the reason in a row of its own.
+ */
 export function compareHTML(def, cases) {
   const runs = cases.map((c) => {
     const v = valuesFor(def, c.v);
-    return { c, v, ...evaluate(def, v) };
+    return { c, v, held: checkInputs(def, v), ...evaluate(def, v) };
   });
   const tr = (label, cells, klass = '') => {
     const texts = cells.map((x) => x.text);
@@ -94,10 +101,12 @@ export function compareHTML(def, cases) {
   }
   const n = Math.max(0, ...runs.map((r) => (r.out ? r.out.checks.length : 0)));
   if (n) rows += section('Verdict');
+  if (runs.some((r) => r.held)) rows += tr('Periksa isian', runs.map((r) => ({ text: r.held?.text ?? '', cls: r.held ? 'na' : '' })));
   for (let i = 0; i < n; i++) {
     const label = runs.map((r) => r.out?.checks[i]?.label).find((x) => x !== undefined);
     rows += tr(String(label ?? ''), runs.map((r) => {
       const c = r.out?.checks[i];
+      if (c && r.held) return { text: WITHHELD, cls: 'na' };
       return c ? { text: verdictLine(c), cls: c.ok ? 'ok' : 'no' } : { text: '' };
     }));
   }
@@ -115,6 +124,9 @@ function save() {
   const box = $('csName');
   const all = loadCases();
   if (all.length >= MAX_CASES) return say(`Paling banyak ${MAX_CASES} kasus tersimpan; hapus yang lama lebih dulu.`);
+  // A case is kept to be shown again, compared and reported: never with a value it does not hold.
+  const held = page.v ? checkInputs(page.def, page.v, page.read) : null;
+  if (held) return say(`Kasus tidak disimpan. ${held.message}`);
   const n = ofCalc(all, page.def).length + 1;
   const name = cleanName(box?.value) || `Kasus ${n}`;
   const c = makeCase(page.def.id, name, page.v ?? {}, Date.now(), new Set(all.map((x) => x.id)));

@@ -13,10 +13,10 @@ function renderStudies(def, main) {
   casesPageBuilt(def);
 }
 
-/** After every evaluation cycle, with the values it ran on. */
-function studiesAfterCycle(def, v) {
-  sweepAfterCycle(def, v);
-  casesAfterCycle(v);
+/** After every evaluation cycle, with the values it ran on and the readings of the typed fields. */
+function studiesAfterCycle(def, v, read) {
+  sweepAfterCycle(def, v, read);
+  casesAfterCycle(v, read);
 }
 
 /** The studies as a calculator page extension. */

@@ -5,6 +5,7 @@ import { CALCS } from '../../core/core.js';
 import { esc } from '../lib/html.js';
 import { loadCases, loadReport, saveReport, validReport, when } from './cases.js';
 import { valuesFor, isShown, evaluate, shownOutcome, inputText, rowValue, verdictLine, drawing } from '../calc/calc-model.js';
+import { checkInputs, WITHHELD } from '../calc/input-check.js';
 
 const $ = (id) => document.getElementById(id);
 const calcOf = (c) => CALCS.find((d) => d.id === c.calc);
@@ -24,15 +25,20 @@ export function caseHTML(report, c, n) {
   } else {
     const v = valuesFor(def, c.v);
     const out = shownOutcome(evaluate(def, v));
+    const held = checkInputs(def, v);
     const inputs = def.inputs.filter((i) => isShown(i, v))
       .map((i) => `<tr><td>${esc(i.label)}</td><td class="n">${esc(inputText(i, v[i.id]))}</td><td>${esc(i.unit ?? '')}</td></tr>`).join('');
     const res = out.res.map((x) => `<tr${x.main ? ' class="main"' : ''}><td>${esc(x.label)}</td><td class="n">${esc(rowValue(x))}</td><td>${esc(x.unit ?? '')}</td></tr>`).join('');
-    const checks = out.checks.map((k) => `<li class="${k.ok ? 'ok' : 'no'}"><span>${esc(k.label)}</span><b>${esc(verdictLine(k))}</b></li>`).join('');
+    const checks = out.checks.map((k) => (held
+      ? `<li class="na"><span>${esc(k.label)}</span><b>${WITHHELD}</b></li>`
+      : `<li class="${k.ok ? 'ok' : 'no'}"><span>${esc(k.label)}</span><b>${esc(verdictLine(k))}</b></li>`)).join('');
     body = head
       + `<p class="rp-meta">${esc((def.std || []).join(' · '))} — kasus disimpan ${esc(when(c.time))}</p>`
       + '<div class="rp-grid"><div>'
       + `<h3>Input</h3><table class="rp-t">${inputs}</table>`
-      + `<h3>Hasil</h3><table class="rp-t">${res}</table>`
+      + '<h3>Hasil</h3>'
+      + (held ? `<p class="inwarn">${esc(held.message)}</p>` : '')
+      + `<table class="rp-t">${res}</table>`
       + (checks ? `<ul class="rp-checks">${checks}</ul>` : '')
       + `</div><div class="rp-ill">${drawing(def, v, out)}</div></div>`
       + (out.notes.length ? `<ul class="notes">${out.notes.map((x) => `<li>${x}</li>`).join('')}</ul>` : '')
@@ -71,7 +77,7 @@ function editorHTML(report, cases) {
     + '<div class="rp-cols">'
     + `<div class="panel"><div class="stitle">Kepala laporan</div><div class="rp-fields">${fields}</div></div>`
     + `<div class="panel"><div class="stitle">Isi laporan (${chosen.length})</div>${order}</div>`
-    + `<div class="panel"><div class="stitle">Kasus tersimpan</div>${pool}</div>`
+    + `<div class="panel"><div class="stitle">Kasus tersimpan</div><div id="rpMsg" class="cs-msg" role="status"></div>${pool}</div>`
     + '</div><h2 class="rp-prev">Pratinjau</h2></div>';
 }
 
@@ -115,11 +121,22 @@ function print() {
   window.print();
 }
 
+/** Why case `c` cannot go into a report (its inputs are at fault), or '' when it can. */
+export function refusal(c) {
+  const def = c && calcOf(c);
+  const held = def ? checkInputs(def, valuesFor(def, c.v)) : null;
+  return held ? `Kasus “${c.name}” tidak ditambahkan ke laporan. ${held.message}` : '';
+}
+
 export function reportClick(act, el) {
   if (!act.startsWith('report-') || !$('rpEdit')) return false;
   const report = loadReport();
   const id = el.dataset.id;
   if (act === 'report-print') return print(), true;
+  if (act === 'report-add') {
+    const why = refusal(loadCases().find((c) => c.id === id));
+    if (why) return ($('rpMsg').textContent = why), true;
+  }
   if (act === 'report-add' && !report.ids.includes(id)) report.ids.push(id);
   if (act === 'report-drop') report.ids = report.ids.filter((x) => x !== id);
   if (act === 'report-up') report.ids = move(report.ids, id, -1);

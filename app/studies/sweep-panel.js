@@ -9,8 +9,9 @@ import { copyFromButton } from '../lib/clipboard.js';
 import { evaluate } from '../calc/calc-model.js';
 import {
   sweep, grid, numericInputs, defaultRange, flipSentence, sweepTSV, gridTSV, verdictSpans, combinedSpans,
-  rowColumns, checkColumns, rowAt, checkAt, allPass, MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
+  rowColumns, checkColumns, rowAt, checkAt, allPass, heldSummary, MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
 } from './sweep.js';
+import { CHECK_HEAD, WITHHELD } from '../calc/input-check.js';
 import { lineChart } from './chart.js';
 import { readNumber, numberText } from '../lib/number-text.js';
 
@@ -45,8 +46,11 @@ export function sweepSettings(def, v, raw = store.get(sweepKey(def.id), null)) {
 
 // ---------------------------------------------------------------- panel state
 
-/** The page the panel belongs to: its calculator, the values of the last cycle, open or not. */
-const panel = { def: null, v: null, open: false, settings: null, result: null, frame: 0 };
+/**
+ * The page the panel belongs to: its calculator, the values of the last cycle and the readings of
+ * its typed fields, open or not.
+ */
+const panel = { def: null, v: null, read: {}, open: false, settings: null, result: null, frame: 0 };
 
 const optionList = (pairs, cur) => pairs.map(([value, text]) =>
   `<option value="${esc(value)}"${value === cur ? ' selected' : ''}>${esc(text)}</option>`).join('');
@@ -108,16 +112,24 @@ function drawForm() {
 
 const cellValue = (r) => (r ? esc(fmt(r.value, r.dec)) : '');
 const mark = (c) => (c ? `<td class="${c.ok ? 'ok' : 'no'}" title="${esc(c.text || '')}">${c.ok ? '✔' : '✘'}</td>` : '<td></td>');
+const heldMark = (p) => `<td class="na" title="${esc(p.held.message)}">${WITHHELD}</td>`;
+
+/** The line above a study some of whose points carry faulty inputs: what, and at how many points. */
+function warnHTML(pts) {
+  const { text, held, total } = heldSummary(pts);
+  if (!held) return '';
+  return `<p class="inwarn">${esc(`${CHECK_HEAD}${text} (verdict tidak ditampilkan di ${held} dari ${total} titik)`)}</p>`;
+}
 
 function sweepHTML(res, row, rows) {
   const { input } = res;
   const checks = checkColumns(res.points);
   const shownRows = rows.filter((r) => r.main || r.label === row?.label);
   const bands = verdictSpans(res);
-  let html = '';
-  if (checks.length) {
+  let html = warnHTML(res.points);
+  if (checks.length && !res.points.every((p) => p.held)) {
     const said = res.flips.map((f) => `<li>${esc(flipSentence(input, f))}</li>`);
-    const none = res.points.every((p) => p.out && p.out.checks.every((c) => c.ok))
+    const none = res.points.every((p) => p.out && !p.held && p.out.checks.every((c) => c.ok))
       ? 'Semua verdict terpenuhi pada seluruh rentang.' : 'Tidak ada verdict yang berubah di antara titik-titik yang terhitung.';
     html += `<ul class="sw-flips">${said.length ? said.join('') : `<li class="none">${none}</li>`}</ul>`;
   }
@@ -144,7 +156,8 @@ function sweepHTML(res, row, rows) {
   const body = res.points.map((p) => {
     const x = `<td>${esc(fmt(p.x))}</td>`;
     if (p.error !== undefined) return `<tr class="err">${x}<td colspan="${shownRows.length + checks.length}">Galat: ${esc(p.error)}</td></tr>`;
-    return `<tr>${x}${shownRows.map((r) => `<td>${cellValue(rowAt(p, r.label))}</td>`).join('')}${checks.map((c) => mark(checkAt(p, c.key))).join('')}</tr>`;
+    const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key)))).join('');
+    return `<tr>${x}${shownRows.map((r) => `<td>${cellValue(rowAt(p, r.label))}</td>`).join('')}${marks}</tr>`;
   }).join('');
   return html + `<div class="sw-table"><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }
@@ -156,24 +169,25 @@ function gridHTML(g, row) {
   const body = g.ys.map((y, r) => `<tr><th>${esc(fmt(y))}</th>${g.cells[r].map((p) => {
     if (p.error !== undefined) return `<td class="err" title="${esc(p.error)}">!</td>`;
     const hit = row ? rowAt(p, row.label) : null;
+    if (p.held) return `<td class="na" title="${esc(p.held.message)}">${hit ? cellValue(hit) : WITHHELD}</td>`;
     const pass = allPass(p);
     return `<td class="${pass ? 'ok' : 'no'}">${hit ? cellValue(hit) : pass ? '✔' : '✘'}</td>`;
   }).join('')}</tr>`).join('');
-  return `<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
+  return `${warnHTML(g.cells.flat())}<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }
 
 /**
  * The study of settings `s` at values `v`: { result, row, html }, `result` being what the copy
  * button copies and `html` the turns, chart and table.
  */
-export function study(def, v, s) {
+export function study(def, v, s, read = {}) {
   const rows = baseRows(def, v);
   if (s.y) {
-    const g = grid(def, v, { id: s.x, from: s.from, to: s.to, n: Math.min(s.n, MAX_GRID) }, { id: s.y, from: s.from2, to: s.to2, n: s.n2 });
+    const g = grid(def, v, { id: s.x, from: s.from, to: s.to, n: Math.min(s.n, MAX_GRID) }, { id: s.y, from: s.from2, to: s.to2, n: s.n2 }, read);
     const row = chartRow(s, rows, g.cells.flat());
     return { result: { grid: g, row }, row, html: gridHTML(g, row) };
   }
-  const res = sweep(def, v, { id: s.x, from: s.from, to: s.to, n: s.n });
+  const res = sweep(def, v, { id: s.x, from: s.from, to: s.to, n: s.n }, read);
   const row = chartRow(s, rows, res.points);
   const result = { sweep: res, row, rows: rowColumns(res.points) };
   return { result, row, html: sweepHTML(res, row, result.rows) };
@@ -181,9 +195,9 @@ export function study(def, v, s) {
 
 /** Runs the study at the current values and shows it. */
 function compute() {
-  const { def, v, settings } = panel;
+  const { def, v, settings, read } = panel;
   if (!panel.open || !def || !$('swOut')) return;
-  const { result, row, html } = study(def, v, settings);
+  const { result, row, html } = study(def, v, settings, read);
   panel.result = result;
   $('swOut').innerHTML = html;
   const pick = document.querySelector('#swBody [data-sw="row"]');
@@ -204,13 +218,14 @@ function schedule() {
 /** A new page: the panel starts closed. */
 export function sweepPageBuilt(def) {
   if (panel.frame) cancelAnimationFrame(panel.frame);
-  Object.assign(panel, { def, v: null, open: false, settings: null, result: null, frame: 0 });
+  Object.assign(panel, { def, v: null, read: {}, open: false, settings: null, result: null, frame: 0 });
 }
 
 /** After every cycle: the values the study runs with; while open, the study follows them. */
-export function sweepAfterCycle(def, v) {
+export function sweepAfterCycle(def, v, read = {}) {
   if (panel.def !== def) sweepPageBuilt(def);
   panel.v = v;
+  panel.read = read;
   if (panel.open) schedule();
 }
 

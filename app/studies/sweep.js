@@ -3,6 +3,7 @@
 // no page and no storage, so Node runs it as the page does.
 import { fmt, autoDecimals, magnitudeDecimals } from '../../core/core.js';
 import { evaluate, verdictText } from '../calc/calc-model.js';
+import { checkInputs, readingsWithout, WITHHELD } from '../calc/input-check.js';
 
 export const MAX_POINTS = 201;
 export const MAX_GRID = 21;
@@ -73,7 +74,8 @@ function keyChecks(out) {
   });
 }
 
-const checkAt = (point, key) => (point.out ? keyedChecks(point.out).find(([k]) => k === key)?.[1] : undefined);
+// A point whose inputs are at fault (`held`) has its verdicts withheld: none is found there.
+const checkAt = (point, key) => (point.out && !point.held ? keyedChecks(point.out).find(([k]) => k === key)?.[1] : undefined);
 
 /** Every verdict met along the points, in order of first appearance: [{ key, label }]. */
 export function checkColumns(pts) {
@@ -106,16 +108,39 @@ export { checkAt };
 /** Values `base` with input `id` set to `x`: the map the page would hand to `calc`. */
 const withValue = (base, id, x) => ({ ...base, [id]: x });
 
+/** The outcome at values `v`, with `held` (the faults of its inputs) where there are any. */
+function pointAt(def, v, read) {
+  const held = checkInputs(def, v, read);
+  return held ? { ...evaluate(def, v), held } : evaluate(def, v);
+}
+
 /**
- * Runs `calc` at every point of the range of input `id` with the other inputs as in `base`.
- * Returns { input, xs, points: [{ x, out } | { x, error }], flips }.
+ * Runs `calc` at every point of the range of input `id` with the other inputs as in `base`;
+ * `read` holds the readings of the page's typed fields, whose faults hold at every point.
+ * Returns { input, xs, points: [{ x, out, held? } | { x, error, held? }], flips }.
  */
-export function sweep(def, base, { id, from, to, n }) {
+export function sweep(def, base, { id, from, to, n }, read = {}) {
   const input = def.inputs.find((i) => i.id === id && i.type === 'num');
   if (!input) throw new Error(`no numeric input "${id}"`);
   const xs = points(from, to, n);
-  const pts = xs.map((x) => ({ x, ...evaluate(def, withValue(base, id, x)) }));
+  const typed = readingsWithout(read, id);
+  const pts = xs.map((x) => ({ x, ...pointAt(def, withValue(base, id, x), typed) }));
   return { input, xs, points: pts, flips: findFlips(def, base, input, pts) };
+}
+
+/**
+ * The faults met along the points, once each, and how many points carry any:
+ * { text, held, total } with `text` '' when there are none.
+ */
+export function heldSummary(pts) {
+  const texts = new Set();
+  let held = 0;
+  for (const p of pts) {
+    if (!p.held) continue;
+    held++;
+    for (const f of p.held.faults) texts.add(f.text);
+  }
+  return { text: [...texts].join('; '), held, total: pts.length };
 }
 
 /**
@@ -187,18 +212,19 @@ export const flipSentence = (input, flip) => `${flip.label} terpenuhi ${flip.fro
  * `calc` over the grid of input `x.id` (columns) by input `y.id` (rows), at most 21 × 21.
  * Returns { inputX, inputY, xs, ys, cells: [[point]] } with cells[row][column].
  */
-export function grid(def, base, x, y) {
+export function grid(def, base, x, y, read = {}) {
   const inputX = def.inputs.find((i) => i.id === x.id && i.type === 'num');
   const inputY = def.inputs.find((i) => i.id === y.id && i.type === 'num');
   if (!inputX || !inputY || inputX === inputY) throw new Error('a grid needs two different numeric inputs');
   const xs = points(x.from, x.to, Math.min(clampInt(x.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
   const ys = points(y.from, y.to, Math.min(clampInt(y.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
-  const cells = ys.map((yv) => xs.map((xv) => ({ x: xv, y: yv, ...evaluate(def, { ...base, [inputX.id]: xv, [inputY.id]: yv }) })));
+  const typed = readingsWithout(read, inputX.id, inputY.id);
+  const cells = ys.map((yv) => xs.map((xv) => ({ x: xv, y: yv, ...pointAt(def, { ...base, [inputX.id]: xv, [inputY.id]: yv }, typed) })));
   return { inputX, inputY, xs, ys, cells };
 }
 
-/** Whether every verdict of a point passed (false for a point that failed to compute). */
-export const allPass = (p) => Boolean(p.out) && p.out.checks.every((c) => c.ok);
+/** Whether every verdict of a point passed (false for a point that failed to compute or was withheld). */
+export const allPass = (p) => Boolean(p.out) && !p.held && p.out.checks.every((c) => c.ok);
 
 // ---------------------------------------------------------------- the table as text
 
@@ -243,7 +269,7 @@ export function sweepTSV(result, rowLabels) {
       }
       for (const c of checks) {
         const hit = checkAt(p, c.key);
-        cells.push(hit ? cellText(verdictText(hit)) : '');
+        cells.push(p.held ? WITHHELD : hit ? cellText(verdictText(hit)) : '');
       }
     }
     lines.push(cells.join('\t'));
