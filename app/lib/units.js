@@ -38,7 +38,7 @@ export const QUANTITIES = [
   { name: 'massa per panjang', units: [[['kg/m'], 1]] },
   { name: 'massa jenis', units: [[['kg/m³'], 1], [['g/cm³'], 1e3], [['t/m³', 'ton/m³'], 1e3]] },
   // In a force field "kg" and "ton" are the weights engineers mean by them: kgf and tf.
-  { name: 'gaya', units: [[['N'], 1], [['kN'], 1e3], [['kgf', 'kg'], G0], [['tf', 'ton'], 1e3 * G0]] },
+  { name: 'gaya', units: [[['N'], 1], [['kN'], 1e3], [['kgf', 'kg'], G0], [['tf', 'ton', 't'], 1e3 * G0]] },
   { name: 'gaya per panjang', units: [[['N/m'], 1], [['kN/m', 'N/mm'], 1e3], [['kgf/m', 'kg/m'], G0], [['tf/m', 't/m', 'ton/m'], 1e3 * G0]] },
   {
     name: 'tekanan',

@@ -52,6 +52,7 @@ test('another unit of the field\'s quantity is converted and the note says what 
     ['100 kgf', 'kN', 0.980665, '100 kgf = 0,980665 kN'],
     ['2 ton', 'kN', 19.6133, '2 ton = 19,6133 kN'], // tf: 2 × 1000 × 9,80665 N
     ['2 tf', 'kN', 19.6133, '2 tf = 19,6133 kN'],
+    ['2 t', 'kN', 19.6133, '2 t = 19,6133 kN'],
     ['200 kg/m', 'kN/m', 1.96133, '200 kg/m = 1,96133 kN/m'], // kgf/m: 200 × 9,80665 N
     ['0,3 MPa', 'kPa', 300, '0,3 MPa = 300 kPa'],
     ['250 kPa', 'MPa', 0.25, '250 kPa = 0,25 MPa'],
