@@ -3,8 +3,9 @@
 // is looked up among the units of the field's own quantity, and a unit other than the field's is
 // converted, with a note saying what was used ("750 cm = 7,5 m").
 //
-// Each unit is [written forms, factor]: the factor takes one of the unit to the quantity's first
-// unit; the first written form is the unit's name. Matching ignores blanks and letter case, and
+// Each unit is [written forms, factor]: the factor is one of the unit in the quantity's reference
+// unit (the coherent SI unit: m, N, Pa, m³/s…; the degree for angles); a null factor is a unit
+// known but never converted. Only ratios of factors are used. Matching ignores blanks and case, and
 // reads "2"/"3"/"4" or "^2"… after a letter as a power ("m2" = "m²"): no two units we list differ
 // only in case (mm and Mm, MPa and mPa: only mm and MPa are listed), which a test guards.
 import { readNumber } from './number-text.js';
@@ -92,7 +93,7 @@ export function unitKey(text) {
 const BY_KEY = new Map();
 for (const q of QUANTITIES) {
   for (const [forms, factor] of q.units) {
-    const unit = { name: forms[0], factor, quantity: q };
+    const unit = { factor, quantity: q };
     for (const form of forms) {
       const key = unitKey(form);
       BY_KEY.set(key, [...(BY_KEY.get(key) ?? []).filter((u) => u.quantity !== q), unit]);
