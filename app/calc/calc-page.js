@@ -6,7 +6,8 @@ import { store } from '../state/store.js';
 import { inputsKey } from '../state/keys.js';
 import { catById, isFav } from '../state/state.js';
 import { perFrame } from '../lib/per-frame.js';
-import { readNumber, numberText } from '../lib/number-text.js';
+import { numberText } from '../lib/number-text.js';
+import { readField } from '../lib/units.js';
 import { setFieldNote } from '../lib/field-note.js';
 import { morph } from '../lib/morph.js';
 import { copyFromButton } from '../lib/clipboard.js';
@@ -119,12 +120,12 @@ function readVals(def, read) {
       const n = Number(t);
       v[inp.id] = typeof inp.def === 'number' && t.trim() !== '' && Number.isFinite(n) ? n : t;
     } else {
-      const reading = readNumber(el.value);
-      const { value, hint } = reading;
+      const reading = readField(el.value, inp.unit);
+      const { value, hint, note } = reading;
       read[inp.id] = reading;
       const ok = Number.isFinite(value);
       el.classList.toggle('err', !ok);
-      setFieldNote(el, hint);
+      setFieldNote(el, hint ?? note, ok);
       v[inp.id] = ok ? value : inp.def;
     }
   }

@@ -139,3 +139,38 @@ test('a trade phrase typed with real keys finds its calculators; the count line 
     await app.close();
   }
 });
+
+test('typing a span in cm and a force in it with real keys: the cm are used in m, the force is marked with the unit it takes', async () => {
+  const app = await launch();
+  const field = 'return [document.getElementById("in_L").classList.contains("err"), [...document.querySelectorAll("#f_L .fnote")].map((n) => n.textContent)]';
+  const retype = async (text) => {
+    await app.x11('xdotool', 'key', 'ctrl+a');
+    await app.x11('xdotool', 'type', '--delay', '30', text);
+    await app.waitFor(`document.getElementById("in_L").value === ${JSON.stringify(text)}`);
+    await app.nextFrame();
+  };
+  const span = 'return JSON.parse(localStorage.getItem("kx.in.steel-beam")).L';
+  try {
+    await app.waitFor(READY);
+    await click(app, '#nav .nv[data-go="baja"]');
+    await click(app, '.card[data-calc="steel-beam"] b');
+    await app.waitFor('document.getElementById("in_L") !== null');
+    await click(app, '#in_L');
+    await app.waitFor('document.activeElement.id === "in_L"');
+
+    await retype('750 cm');
+    assert.deepEqual(await app.exec(field), [false, ['750 cm = 7,5 m']]);
+    assert.equal(await app.exec(span), 7.5);
+    await app.screenshot('window-units-span-cm');
+
+    await retype('7,5 kN');
+    assert.deepEqual(await app.exec(field), [true, ['kN bukan satuan panjang — isi dalam m']]);
+    assert.equal(await app.exec(span), 6, 'the default span, not 7,5 m');
+
+    await retype('7,5m');
+    assert.deepEqual(await app.exec(field), [false, []]);
+    assert.equal(await app.exec(span), 7.5);
+  } finally {
+    await app.close();
+  }
+});
