@@ -58,6 +58,9 @@ describe('the accessibility tree of the real window', () => {
   let bus;
   let app;
   before(async () => {
+    await run(PYTHON, ['-c', 'import pyatspi']).catch(() => {
+      throw new Error('the accessibility tests need python3-pyatspi, dbus-daemon and at-spi2-core: run scripts/deps.sh');
+    });
     bus = await startBus();
     app = await launch({ env: { NO_AT_BRIDGE: null, DBUS_SESSION_BUS_ADDRESS: bus.address } });
     await app.waitFor(READY);
