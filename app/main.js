@@ -11,6 +11,7 @@ import { navHTML, homeHTML, listPage } from './views/lists.js';
 import { perFrame } from './lib/per-frame.js';
 import { morph } from './lib/morph.js';
 import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
+import { announcer } from './calc/announce.js';
 import { pageExtension, renderReport, studyClick, studyInput, studyKey } from './studies/index.js';
 
 const $ = (id) => document.getElementById(id);
@@ -120,6 +121,7 @@ function showFav(id) {
   if (!btn || btn.dataset.fav !== id) return;
   const on = state.favs.includes(id);
   btn.classList.toggle('on', on);
+  btn.setAttribute('aria-pressed', String(on));
   btn.textContent = favLabel(on);
 }
 
@@ -147,6 +149,7 @@ const shownTheme = () => document.documentElement.dataset.theme;
 function showHelp(on) {
   document.body.classList.toggle('nohelp', !on);
   $('helpBtn').classList.toggle('on', on);
+  $('helpBtn').setAttribute('aria-pressed', String(on));
 }
 const shownHelp = () => !document.body.classList.contains('nohelp');
 
@@ -243,6 +246,7 @@ function onKey(e) {
 
 function start() {
   extendPage(pageExtension);
+  extendPage(announcer);
   state.favs = storedFavs();
   state.recent = storedRecent();
   const prefersDark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;

@@ -16,6 +16,9 @@ APT_PACKAGES=(
   # a small window manager, for the window tests of minimising and focus
   jwm
   chromium
+  # the real window's accessibility tree, as a screen reader reads it: a session bus of the
+  # tests' own, the accessibility bus it starts, and Debian's AT-SPI client for Python
+  dbus-daemon at-spi2-core python3-pyatspi
   # reading back the printed report in the interface tests (pdftotext, pdftoppm)
   poppler-utils
   # the Debian package: icons rendered at build time, dependencies worked out from the executable

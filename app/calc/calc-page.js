@@ -8,7 +8,8 @@ import { catById, isFav } from '../state/state.js';
 import { perFrame } from '../lib/per-frame.js';
 import { numberText } from '../lib/number-text.js';
 import { readField } from '../lib/units.js';
-import { setFieldNote } from '../lib/field-note.js';
+import { markField, unreadableNote } from './field-marks.js';
+import { drawingLabel } from './speech.js';
 import { morph } from '../lib/morph.js';
 import { copyFromButton } from '../lib/clipboard.js';
 import { valuesFor, isShown, evaluate, shownOutcome, drawing, rowValue, verdictLine, copyText, noteNonFinite } from './calc-model.js';
@@ -25,8 +26,8 @@ let lastOut = null;
 // ---------------------------------------------------------------- extensions
 
 // What plugs into every page: { built(def, main) } once the page is built, before its first
-// cycle; { afterCycle(def, v, read) } after every cycle, with the values it ran on and the
-// readings of the typed numeric fields (input id → `readNumber`'s result).
+// cycle; { afterCycle(def, v, read, out) } after every cycle, with the values it ran on, the
+// readings of the typed numeric fields (input id → `readField`'s result) and their outcome.
 const extensions = [];
 
 /** Adds `ext` to every calculator page from now on. */
@@ -47,21 +48,22 @@ const attr = (name, v) => (v === undefined || v === null ? '' : ` ${name}="${esc
 // WebKitGTK empties its value, while the decimal comma must read as a decimal point in both.
 function controlHTML(inp, value) {
   const id = 'in_' + inp.id;
+  const described = inp.help ? attr('aria-describedby', 'h_' + inp.id) : '';
   if (inp.type === 'sel') {
     const cur = String(value);
     const opts = list(inp.options).map(([v, text]) =>
       `<option value="${esc(String(v))}"${String(v) === cur ? ' selected' : ''}>${esc(text)}</option>`);
-    return `<select id="${esc(id)}">${opts.join('')}</select>`;
+    return `<select id="${esc(id)}"${described}>${opts.join('')}</select>`;
   }
   return `<input id="${esc(id)}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false"`
-    + ` value="${esc(numberText(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}>`;
+    + ` value="${esc(numberText(value))}"${attr('step', inp.step ?? 'any')}${attr('min', inp.min)}${attr('max', inp.max)}${described}>`;
 }
 
 function fieldHTML(inp, value) {
   return `<div class="fld" id="${esc('f_' + inp.id)}">`
     + `<label for="${esc('in_' + inp.id)}"><span>${esc(inp.label)}</span><span class="u">${esc(inp.unit ?? '')}</span></label>`
     + controlHTML(inp, value)
-    + (inp.help ? `<div class="h">${inp.help}</div>` : '')
+    + (inp.help ? `<div class="h" id="${esc('h_' + inp.id)}">${inp.help}</div>` : '')
     + '</div>';
 }
 
@@ -75,7 +77,7 @@ function pageHTML(def, start) {
     + `<h1>${esc(def.name)}</h1><p class="lead">${esc(def.desc)}</p>`
     + `<div class="chips">${list(def.std).map((s) => `<span class="chip">${esc(s)}</span>`).join('')}</div>`
     + '</div><div class="actions">'
-    + `<button class="btn star${fav ? ' on' : ''}" id="favBtn" data-fav="${esc(def.id)}">${favLabel(fav)}</button>`
+    + `<button class="btn star${fav ? ' on' : ''}" id="favBtn" data-fav="${esc(def.id)}" aria-pressed="${fav}">${favLabel(fav)}</button>`
     + '<button class="btn" id="resetBtn">↺ Reset</button>'
     + `<button class="btn" id="copyBtn">${COPY_LABEL}</button>`
     + '<button class="btn" id="printBtn">⎙ Cetak</button>'
@@ -84,7 +86,7 @@ function pageHTML(def, start) {
     + panel('Parameter input', def.inputs.map((inp) => fieldHTML(inp, start[inp.id])).join(''), ' inputs')
     + '<div>'
     + panel('Ilustrasi', '<div class="illbox" id="ill"></div><div class="illcap">Ilustrasi tidak berskala; label mengikuti nilai yang diisi.</div>')
-    + panel('Hasil', '<div class="inwarn-box" id="inWarn" role="status"></div><div class="res" id="res"></div><div class="checks" id="checks"></div><ul class="notes" id="notes"></ul>')
+    + panel('Hasil', '<div class="inwarn-box" id="inWarn" role="status"></div><dl class="res" id="res"></dl><dl class="checks" id="checks"></dl><ul class="notes" id="notes"></ul>')
     + panel('Langkah perhitungan', '<ol class="steps" id="steps"></ol>')
     + (def.theory ? panel('Penjelasan &amp; dasar teori', `<div class="theory">${def.theory}</div>`) : '')
     + '</div></div>'
@@ -124,21 +126,22 @@ function readVals(def, read) {
       const { value, hint, note } = reading;
       read[inp.id] = reading;
       const ok = Number.isFinite(value);
-      el.classList.toggle('err', !ok);
-      setFieldNote(el, hint ?? note, ok);
+      markField(el, !ok, ok ? note : hint ?? note ?? unreadableNote(inp.def));
       v[inp.id] = ok ? value : inp.def;
     }
   }
   return v;
 }
 
+// A label and its value as a term and its description: WebKitGTK leaves the text of a span laid
+// out as a block or flex item out of its accessibility tree, a `dt` or `dd` it keeps.
 const rowHTML = (r) =>
-  `<div class="ri${r.main ? ' main' : ''}"><span>${esc(r.label)}</span><b>${esc(rowValue(r))}</b><i>${esc(r.unit ?? '')}</i></div>`;
+  `<div class="ri${r.main ? ' main' : ''}"><dt>${esc(r.label)}</dt><dd><b>${esc(rowValue(r))}</b><i>${esc(r.unit ?? '')}</i></dd></div>`;
 const checkHTML = (c) =>
-  `<div class="ck ${c.ok ? 'ok' : 'no'}"><span>${esc(c.label)}</span><b>${esc(verdictLine(c))}</b></div>`;
+  `<div class="ck ${c.ok ? 'ok' : 'no'}"><dt>${esc(c.label)}</dt><dd><b>${esc(verdictLine(c))}</b></dd></div>`;
 // A verdict withheld while an input is at fault: no mark, no words, the reason on hover and above.
 const heldHTML = (c, held) =>
-  `<div class="ck na"><span>${esc(c.label)}</span><b title="${esc(held.message)}">${WITHHELD}</b></div>`;
+  `<div class="ck na"><dt>${esc(c.label)}</dt><dd><b title="${esc(held.message)}">${WITHHELD}</b></dd></div>`;
 const warnHTML = (held) => (held ? `<p class="inwarn">${esc(held.message)}</p>` : '');
 
 // What each part of the page was last given. A keystroke leaves most parts as they were (the
@@ -168,13 +171,29 @@ export function update(def) {
   const out = noteNonFinite(def, v, shownOutcome(evaluate(def, v, true)));
   const held = checkInputs(def, v, read);
   if (show('ill', drawing(def, v, out))) settle($('ill').firstElementChild);
+  nameDrawing($('ill'), def, out);
   show('res', out.res.map(rowHTML).join(''));
   show('inWarn', warnHTML(held));
   show('checks', out.checks.map((c) => (held ? heldHTML(c, held) : checkHTML(c))).join(''));
   show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));
   show('steps', out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>');
   lastOut = { def, v, out, held };
-  for (const ext of extensions) ext.afterCycle?.(def, v, read);
+  for (const ext of extensions) ext.afterCycle?.(def, v, read, out);
+}
+
+// A drawing is one picture to a screen reader, named by what it shows; the placeholder of a
+// failed drawing reads as its text.
+function nameDrawing(box, def, out) {
+  const drawn = box.querySelector('svg') !== null;
+  const label = drawn ? drawingLabel(def, out) : null;
+  if (box.getAttribute('aria-label') === label) return;
+  if (!drawn) {
+    box.removeAttribute('role');
+    box.removeAttribute('aria-label');
+    return;
+  }
+  box.setAttribute('role', 'img');
+  box.setAttribute('aria-label', label);
 }
 
 // An edit only asks for a cycle; the next frame runs one with the page's latest values.

@@ -36,12 +36,12 @@ function listHTML() {
   const items = cases.map((c) => {
     const name = page.renaming === c.id
       ? `<input class="cs-rename" id="csRename" type="text" maxlength="${NAME_MAX}" value="${esc(c.name)}" aria-label="Nama baru">`
-        + `<button class="btn" data-study="case-rename-save" data-id="${esc(c.id)}">Simpan</button>`
+        + `<button class="btn" data-study="case-rename-save" data-id="${esc(c.id)}" aria-label="${esc(`Simpan nama baru kasus ${c.name}`)}">Simpan</button>`
       : `<button class="cs-open" data-study="case-open" data-id="${esc(c.id)}" title="Buka kasus ini">${esc(c.name)}</button>`;
-    return `<li><input type="checkbox" class="cs-pick" value="${esc(c.id)}" aria-label="Pilih untuk dibandingkan">${name}`
+    return `<li><input type="checkbox" class="cs-pick" value="${esc(c.id)}" aria-label="${esc(`Pilih ${c.name} untuk dibandingkan`)}">${name}`
       + `<small>${esc(when(c.time))}</small>`
-      + (page.renaming === c.id ? '' : `<button class="lnk" data-study="case-rename" data-id="${esc(c.id)}">Ubah nama</button>`)
-      + `<button class="lnk del" data-study="case-delete" data-id="${esc(c.id)}">Hapus</button></li>`;
+      + (page.renaming === c.id ? '' : `<button class="lnk" data-study="case-rename" data-id="${esc(c.id)}" aria-label="${esc(`Ubah nama kasus ${c.name}`)}">Ubah nama</button>`)
+      + `<button class="lnk del" data-study="case-delete" data-id="${esc(c.id)}" aria-label="${esc(`Hapus kasus ${c.name}`)}">Hapus</button></li>`;
   }).join('');
   return undo
     + (cases.length ? `<ul class="cs-list">${items}</ul>` : '<p class="cs-none">Belum ada kasus tersimpan untuk kalkulator ini.</p>')
@@ -83,9 +83,9 @@ export function compareHTML(def, cases) {
   const tr = (label, cells, klass = '') => {
     const texts = cells.map((x) => x.text);
     const differs = texts.some((t) => t !== texts[0]);
-    return `<tr class="${differs ? 'diff' : ''}${klass}"><th>${esc(label)}</th>${cells.map((x) => `<td class="${x.cls ?? ''}">${esc(x.text)}</td>`).join('')}</tr>`;
+    return `<tr class="${differs ? 'diff' : ''}${klass}"><th scope="row">${esc(label)}</th>${cells.map((x) => `<td class="${x.cls ?? ''}">${esc(x.text)}</td>`).join('')}</tr>`;
   };
-  const section = (title) => `<tr class="sec"><th colspan="${runs.length + 1}">${esc(title)}</th></tr>`;
+  const section = (title) => `<tr class="sec"><th colspan="${runs.length + 1}" scope="colgroup">${esc(title)}</th></tr>`;
   let rows = section('Input');
   for (const inp of def.inputs) {
     rows += tr(inp.unit ? `${inp.label} (${inp.unit})` : inp.label, runs.map((r) => ({ text: String(inputText(inp, r.v[inp.id])) })));
@@ -112,8 +112,8 @@ export function compareHTML(def, cases) {
   }
   const errors = runs.filter((r) => r.error !== undefined);
   if (errors.length) rows += tr('Galat', runs.map((r) => ({ text: r.error ?? '', cls: r.error !== undefined ? 'no' : '' })));
-  const head = `<tr><th></th>${runs.map((r) => `<th>${esc(r.c.name)}<small>${esc(when(r.c.time))}</small></th>`).join('')}</tr>`;
-  return `<div class="cs-cmp"><table><thead>${head}</thead><tbody>${rows}</tbody></table></div>`;
+  const head = `<tr><th scope="col"><span class="sr-only">Besaran</span></th>${runs.map((r) => `<th scope="col">${esc(r.c.name)}<small>${esc(when(r.c.time))}</small></th>`).join('')}</tr>`;
+  return `<div class="cs-cmp" tabindex="0" role="region" aria-label="Perbandingan kasus"><table><thead>${head}</thead><tbody>${rows}</tbody></table></div>`;
 }
 
 // ---------------------------------------------------------------- actions

@@ -21,11 +21,19 @@ export function ticks(lo, hi, count = 5) {
 
 const num = (x) => Number(x.toFixed(2));
 
+/** The chart's name for a screen reader: which figure it plots against which input, over what range. */
+export function chartLabel({ xs, xTitle, yTitle, bands = [] }) {
+  const range = xs.length ? `, ${fmt(xs[0])} sampai ${fmt(xs[xs.length - 1])}` : '';
+  const shade = bands.length ? '; latar hijau: semua verdict terpenuhi, merah: ada yang tidak terpenuhi' : '';
+  return `Grafik ${yTitle} terhadap ${xTitle}${range}${shade}`;
+}
+
 /**
  * `xs`, `ys` (ys[i] a number or null), axis titles, the combined verdict spans (`overall`) and the
  * spans of each verdict (`bands`: [{ label, spans }]), all as from verdictSpans.
  */
 export function lineChart({ xs, ys, xTitle, yTitle, overall = [], bands = [] }) {
+  const label = chartLabel({ xs, xTitle, yTitle, bands });
   const x0 = Math.min(xs[0], xs[xs.length - 1]);
   const x1 = Math.max(xs[0], xs[xs.length - 1]);
   const finite = ys.filter((y) => Number.isFinite(y));
@@ -81,5 +89,5 @@ export function lineChart({ xs, ys, xTitle, yTitle, overall = [], bands = [] }) 
     }
     body += `<text class="bl" x="${PLOT.left - 6}" y="${y + 10}" text-anchor="end">${i + 1}</text>`;
   });
-  return `<svg class="swc" viewBox="0 0 ${W} ${H}" xmlns="http://www.w3.org/2000/svg" role="img">${body}</svg>`;
+  return `<svg class="swc" viewBox="0 0 ${W} ${H}" xmlns="http://www.w3.org/2000/svg" role="img" aria-label="${esc(label)}">${body}</svg>`;
 }

@@ -4,6 +4,7 @@
 import { CALCS } from '../../core/core.js';
 import { esc } from '../lib/html.js';
 import { loadCases, loadReport, saveReport, validReport, when } from './cases.js';
+import { drawingLabel } from '../calc/speech.js';
 import { valuesFor, isShown, evaluate, shownOutcome, inputText, rowValue, verdictLine, drawing } from '../calc/calc-model.js';
 import { checkInputs, WITHHELD } from '../calc/input-check.js';
 
@@ -40,7 +41,7 @@ export function caseHTML(report, c, n) {
       + (held ? `<p class="inwarn">${esc(held.message)}</p>` : '')
       + `<table class="rp-t">${res}</table>`
       + (checks ? `<ul class="rp-checks">${checks}</ul>` : '')
-      + `</div><div class="rp-ill">${drawing(def, v, out)}</div></div>`
+      + `</div><div class="rp-ill"${def.svg ? ` role="img" aria-label="${esc(drawingLabel(def, out))}"` : ''}>${drawing(def, v, out)}</div></div>`
       + (out.notes.length ? `<ul class="notes">${out.notes.map((x) => `<li>${x}</li>`).join('')}</ul>` : '')
       + '<h3>Langkah perhitungan</h3>'
       + `<ol class="steps">${out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>'}</ol>`;
@@ -58,16 +59,16 @@ function editorHTML(report, cases) {
     + `<input data-rp="${k}" type="text" maxlength="200" autocomplete="off" value="${esc(report[k])}"></label>`).join('');
   const order = chosen.length
     ? '<ol class="rp-order">' + chosen.map((c, i) => `<li><span>${i + 1}. ${esc(c.name)} <small>${esc(calcOf(c)?.name ?? c.calc)}</small></span>`
-      + `<button class="lnk" data-study="report-up" data-id="${esc(c.id)}" title="Naikkan"${i ? '' : ' disabled'}>↑</button>`
-      + `<button class="lnk" data-study="report-down" data-id="${esc(c.id)}" title="Turunkan"${i + 1 < chosen.length ? '' : ' disabled'}>↓</button>`
-      + `<button class="lnk del" data-study="report-drop" data-id="${esc(c.id)}" title="Keluarkan dari laporan">✕</button></li>`).join('') + '</ol>'
+      + `<button class="lnk" data-study="report-up" data-id="${esc(c.id)}" title="Naikkan" aria-label="${esc(`Naikkan ${c.name}`)}"${i ? '' : ' disabled'}>↑</button>`
+      + `<button class="lnk" data-study="report-down" data-id="${esc(c.id)}" title="Turunkan" aria-label="${esc(`Turunkan ${c.name}`)}"${i + 1 < chosen.length ? '' : ' disabled'}>↓</button>`
+      + `<button class="lnk del" data-study="report-drop" data-id="${esc(c.id)}" title="Keluarkan dari laporan" aria-label="${esc(`Hapus ${c.name} dari laporan`)}">✕</button></li>`).join('') + '</ol>'
     : '<p class="cs-none">Belum ada kasus di laporan. Tambahkan dari daftar kasus tersimpan.</p>';
   const groups = new Map();
   for (const c of cases) groups.set(c.calc, [...(groups.get(c.calc) ?? []), c]);
   const pool = cases.length
     ? [...groups].map(([calc, list]) => `<div class="rp-group"><b>${esc(CALCS.find((d) => d.id === calc)?.name ?? `${calc} (tidak tersedia)`)}</b><ul>`
       + list.map((c) => `<li><span>${esc(c.name)} <small>${esc(when(c.time))}</small></span>`
-        + (report.ids.includes(c.id) ? '<small>di laporan</small>' : `<button class="lnk" data-study="report-add" data-id="${esc(c.id)}">+ Tambah</button>`) + '</li>').join('')
+        + (report.ids.includes(c.id) ? '<small>di laporan</small>' : `<button class="lnk" data-study="report-add" data-id="${esc(c.id)}" aria-label="${esc(`Tambah ${c.name} ke laporan`)}">+ Tambah</button>`) + '</li>').join('')
       + '</ul></div>').join('')
     : '<p class="cs-none">Belum ada kasus. Simpan kasus dari halaman kalkulator (panel “Kasus”).</p>';
   return '<div class="rp-edit">'

@@ -110,6 +110,8 @@ function drawForm() {
 
 // ---------------------------------------------------------------- results
 
+// A table that scrolls takes focus, so the keys scroll it, and says what it is.
+const scrolls = (name) => ` tabindex="0" role="region" aria-label="${esc(name)}"`;
 const cellValue = (r) => (r ? esc(fmt(r.value, r.dec)) : '');
 const mark = (c) => (c ? `<td class="${c.ok ? 'ok' : 'no'}" title="${esc(c.text || '')}">${c.ok ? '✔' : '✘'}</td>` : '<td></td>');
 const heldMark = (p) => `<td class="na" title="${esc(p.held.message)}">${WITHHELD}</td>`;
@@ -150,30 +152,32 @@ function sweepHTML(res, row, rows) {
         + '<p class="sw-key"><span class="k ok"></span> terpenuhi <span class="k no"></span> tidak terpenuhi</p>';
     }
   }
-  const head = `<th>${esc(input.unit ? `${input.id} (${input.unit})` : input.id)}</th>`
-    + shownRows.map((r) => `<th>${esc(r.unit ? `${r.label} (${r.unit})` : r.label)}</th>`).join('')
-    + checks.map((c, i) => `<th class="vk" title="${esc(c.label)}">${i + 1}</th>`).join('');
+  const head = `<th scope="col">${esc(input.unit ? `${input.id} (${input.unit})` : input.id)}</th>`
+    + shownRows.map((r) => `<th scope="col">${esc(r.unit ? `${r.label} (${r.unit})` : r.label)}</th>`).join('')
+    + checks.map((c, i) => `<th class="vk" scope="col" title="${esc(c.label)}">${i + 1}</th>`).join('');
   const body = res.points.map((p) => {
     const x = `<td>${esc(fmt(p.x))}</td>`;
     if (p.error !== undefined) return `<tr class="err">${x}<td colspan="${shownRows.length + checks.length}">Galat: ${esc(p.error)}</td></tr>`;
     const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key)))).join('');
     return `<tr>${x}${shownRows.map((r) => `<td>${cellValue(rowAt(p, r.label))}</td>`).join('')}${marks}</tr>`;
   }).join('');
-  return html + `<div class="sw-table"><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
+  return html + `<div class="sw-table"${scrolls(`Tabel variasi ${input.id}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }
 
 function gridHTML(g, row) {
   const name = (i) => (i.unit ? `${i.id} (${i.unit})` : i.id);
   const cap = `Baris: ${name(g.inputY)}; kolom: ${name(g.inputX)}; isi: ${row ? row.label : 'status verdict'}. Hijau: semua verdict terpenuhi.`;
-  const head = `<th>${esc(g.inputY.id)} \\ ${esc(g.inputX.id)}</th>` + g.xs.map((x) => `<th>${esc(fmt(x))}</th>`).join('');
-  const body = g.ys.map((y, r) => `<tr><th>${esc(fmt(y))}</th>${g.cells[r].map((p) => {
+  const head = `<th scope="col">${esc(g.inputY.id)} \\ ${esc(g.inputX.id)}</th>` + g.xs.map((x) => `<th scope="col">${esc(fmt(x))}</th>`).join('');
+  const body = g.ys.map((y, r) => `<tr><th scope="row">${esc(fmt(y))}</th>${g.cells[r].map((p) => {
     if (p.error !== undefined) return `<td class="err" title="${esc(p.error)}">!</td>`;
     const hit = row ? rowAt(p, row.label) : null;
     if (p.held) return `<td class="na" title="${esc(p.held.message)}">${hit ? cellValue(hit) : WITHHELD}</td>`;
     const pass = allPass(p);
-    return `<td class="${pass ? 'ok' : 'no'}">${hit ? cellValue(hit) : pass ? '✔' : '✘'}</td>`;
+    // The mark as text too: green and red cells are barely apart in lightness.
+    const mark = pass ? '✔' : '✘';
+    return `<td class="${pass ? 'ok' : 'no'}">${hit ? `${cellValue(hit)} ${mark}` : mark}</td>`;
   }).join('')}</tr>`).join('');
-  return `${warnHTML(g.cells.flat())}<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
+  return `${warnHTML(g.cells.flat())}<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"${scrolls(`Grid variasi ${g.inputY.id} terhadap ${g.inputX.id}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }
 
 /**

@@ -35,7 +35,7 @@ export function cardHTML(calc, withCat) {
   const fav = isFav(calc.id);
   const cat = withCat ? catById(calc.cat) : null;
   return `<div class="card" data-calc="${esc(calc.id)}">`
-    + `<button class="star${fav ? ' on' : ''}" data-fav="${esc(calc.id)}" title="Favorit">${fav ? '★' : '☆'}</button>`
+    + `<button class="star${fav ? ' on' : ''}" data-fav="${esc(calc.id)}" title="Favorit" aria-pressed="${fav}" aria-label="${esc(`Favorit ${calc.name}`)}">${fav ? '★' : '☆'}</button>`
     + (cat ? `<div class="cl" style="--cat:${esc(cat.color)}">${esc(cat.icon)} ${esc(cat.name)}</div>` : '')
     + `<b>${esc(calc.name)}</b><p>${esc(calc.desc)}</p>`
     + `<div class="chips">${(calc.std || []).slice(0, 3).map((s) => `<span class="chip">${esc(s)}</span>`).join('')}</div>`

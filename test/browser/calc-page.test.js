@@ -9,7 +9,7 @@ after(() => suite?.stop());
 
 const onCalc = (id, opts) => onCalcIn(suite, id, opts);
 
-const results = (page) => page.$$eval('#res .ri', (rs) => rs.map((r) => [r.querySelector('span').textContent, r.querySelector('b').textContent, r.querySelector('i').textContent]));
+const results = (page) => page.$$eval('#res .ri', (rs) => rs.map((r) => [r.querySelector('dt').textContent, r.querySelector('b').textContent, r.querySelector('i').textContent]));
 const mainRow = (page) => page.textContent('#res .ri.main b');
 
 test('the page lays out head, fields, panels and the first cycle', async () => {
@@ -37,7 +37,7 @@ test('the page lays out head, fields, panels and the first cycle', async () => {
   // Defaults: mode a, so the area is the length, 4.
   assert.deepEqual(await results(page), [['Luas', '4', 'm²'], ['Kelas', '1', ''], ['Label', 'a<b & "c"', ''], ['Rasio', '0,33', '']]);
   assert.equal(await mainRow(page), '4');
-  assert.deepEqual(await page.$$eval('#checks .ck', (cs) => cs.map((c) => [c.className, c.querySelector('span').textContent, c.querySelector('b').textContent])),
+  assert.deepEqual(await page.$$eval('#checks .ck', (cs) => cs.map((c) => [c.className, c.querySelector('dt').textContent, c.querySelector('b').textContent])),
     [['ck ok', 'Luas ≥ 3', '✔ AMAN / OK'], ['ck no', 'Tanpa kata', '✘ TIDAK OK']]);
   assert.equal(await page.innerHTML('#notes'), '<li>Catatan <b>tebal</b></li>');
   assert.deepEqual(await texts(page, '#steps li'), ['Luas = 4', 'Lebar = 2', 'baris  dua\nbaris tiga']);
@@ -80,30 +80,37 @@ test('numeric fields: decimal comma, thousands dots, limits not applied, text th
 test('a thousands dot that could be three decimals marks the field and says how to write it, until the text is clear', async () => {
   const app = await onCalc('fx-area');
   const { page } = app;
+  // A screen reader hears the same: the field is invalid, described by its note, then its explanation.
   const state = () => page.$eval('#f_y', (f) => ({
     err: f.querySelector('#in_y').classList.contains('err'),
     note: [...f.querySelectorAll('.fnote')].map((n) => [n.textContent, n.previousElementSibling.id, n.checkVisibility()]),
+    aria: [f.querySelector('#in_y').getAttribute('aria-invalid'),
+      (f.querySelector('#in_y').getAttribute('aria-describedby') ?? '').split(' ').map((id) => document.getElementById(id)?.textContent)],
   }));
+  const marked = (note) => ({ err: true, note: [[note, 'in_y', true]], aria: ['true', [note, 'Panjang bidang.']] });
+  const clear = { err: false, note: [], aria: [null, ['Panjang bidang.']] };
   await page.fill('#in_y', '65.000');
-  assert.deepEqual(await state(), { err: true, note: [['tulis 65000 atau 65,000', 'in_y', true]] });
+  assert.deepEqual(await state(), marked('tulis 65000 atau 65,000'));
   assert.equal(await mainRow(page), '4', 'the default, not 65 nor 65000');
   assert.deepEqual(JSON.parse(await storedRaw(page, 'in.fx-area')).y, 4);
   // Hiding the parameter explanations keeps the note: it is about the text typed.
   await page.click('#helpBtn');
-  assert.deepEqual(await state(), { err: true, note: [['tulis 65000 atau 65,000', 'in_y', true]] });
+  assert.deepEqual(await state(), marked('tulis 65000 atau 65,000'));
   await page.click('#helpBtn');
   await page.fill('#in_y', '1.500');
-  assert.deepEqual(await state(), { err: true, note: [['tulis 1500 atau 1,500', 'in_y', true]] }, 'one note, following the text');
+  assert.deepEqual(await state(), marked('tulis 1500 atau 1,500'), 'one note, following the text');
   await page.fill('#in_y', '1500');
-  assert.deepEqual(await state(), { err: false, note: [] });
+  assert.deepEqual(await state(), clear);
   assert.equal(await mainRow(page), '1.500');
   await page.fill('#in_y', '65.000');
   await page.fill('#in_y', '65,000');
-  assert.deepEqual(await state(), { err: false, note: [] });
+  assert.deepEqual(await state(), clear);
   assert.equal(await mainRow(page), '65');
   await page.fill('#in_y', '65.000');
   await page.fill('#in_y', 'abc');
-  assert.deepEqual(await state(), { err: true, note: [] }, 'unreadable text is marked without a note');
+  assert.deepEqual(await state(), marked('bukan angka; dihitung dengan nilai bawaan 4'), 'unreadable text says so, not only by colour');
+  await page.fill('#in_y', '7');
+  assert.deepEqual(await state(), clear);
   await app.close();
 });
 

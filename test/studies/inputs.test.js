@@ -22,7 +22,7 @@ const REPORT = { project: 'Gedung Uji', address: '', by: '', date: '', ids: [] }
 
 /** The text of every cell of the table row headed `label`, and its class. */
 function tableRow(html, label) {
-  const tr = [...html.matchAll(/<tr class="([^"]*)"><th>([^<]*)<\/th>(.*?)<\/tr>/g)].find((m) => m[2] === label);
+  const tr = [...html.matchAll(/<tr class="([^"]*)"><th(?: scope="row")?>([^<]*)<\/th>(.*?)<\/tr>/g)].find((m) => m[2] === label);
   assert.ok(tr, `no row "${label}"`);
   return { cls: tr[1], cells: [...tr[3].matchAll(/<td class="([^"]*)">([^<]*)<\/td>/g)].map((m) => [m[1], m[2]]) };
 }

@@ -71,7 +71,7 @@ async function freePort() {
 }
 
 /** Ids of live processes whose environment holds `tag`. */
-function processesTagged(tag) {
+export function processesTagged(tag) {
   const pids = [];
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;

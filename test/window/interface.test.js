@@ -72,7 +72,7 @@ test('typing 2,5 in the real window gives 2.5; copy reports success; state survi
 
 test('typing 65.000 with real keys into the tile price marks the field, says how to write it, and costs at the default', async () => {
   const app = await launch();
-  const costRow = 'return [...document.querySelectorAll("#res .ri")].find((r) => r.querySelector("span").textContent === "Biaya").querySelector("b").textContent';
+  const costRow = 'return [...document.querySelectorAll("#res .ri")].find((r) => r.querySelector("dt").textContent === "Biaya").querySelector("b").textContent';
   const field = 'return [document.getElementById("in_price").classList.contains("err"), [...document.querySelectorAll("#f_price .fnote")].map((n) => n.textContent)]';
   // Keys 30 ms apart come faster than the page runs its cycle: wait for the field, then for the
   // page to show it.

@@ -240,3 +240,41 @@ export function pixelContrast(png, { left, top, width, height }) {
   const ink = pixels.reduce((best, p) => (pixelRatio(p, ground) > pixelRatio(best, ground) ? p : best), ground);
   return { ground, ink, ratio: pixelRatio(ink, ground) };
 }
+
+/**
+ * The focus ring around the element at `rect` (CSS pixels), from a screenshot with focus (`on`)
+ * and one without (`off`): the pixels that changed within 6 px outside the element are the ring.
+ * Gives its commonest colour, the commonest colour under it without focus, their contrast, and
+ * how much of the element's outline (straight edges, corners left out) the ring covers.
+ */
+export function ringContrast(on, off, { left, top, width, height }) {
+  const [x0, y0, x1, y1] = [Math.round(left), Math.round(top), Math.round(left + width) - 1, Math.round(top + height) - 1];
+  const changed = (x, y) => x >= 0 && y >= 0 && x < on.width && y < on.height && on.at(x, y).join() !== off.at(x, y).join();
+  const rings = new Map();
+  const grounds = new Map();
+  const count = (m, p) => m.set(p.join(), (m.get(p.join()) ?? 0) + 1);
+  let edges = 0;
+  let covered = 0;
+  const probe = (points) => {
+    edges++;
+    const hit = points.filter(([x, y]) => changed(x, y));
+    if (hit.length) covered++;
+    for (const [x, y] of hit) {
+      count(rings, on.at(x, y));
+      count(grounds, off.at(x, y));
+    }
+  };
+  const out = [1, 2, 3, 4, 5, 6];
+  for (let x = x0 + 8; x <= x1 - 8; x++) {
+    probe(out.map((d) => [x, y0 - d]));
+    probe(out.map((d) => [x, y1 + d]));
+  }
+  for (let y = y0 + 8; y <= y1 - 8; y++) {
+    probe(out.map((d) => [x0 - d, y]));
+    probe(out.map((d) => [x1 + d, y]));
+  }
+  const commonest = (m) => [...m].sort((a, b) => b[1] - a[1])[0]?.[0].split(',').map(Number);
+  const ring = commonest(rings);
+  const ground = commonest(grounds);
+  return { ring, ground, ratio: ring && ground ? pixelRatio(ring, ground) : 0, cover: edges ? covered / edges : 0 };
+}

@@ -72,7 +72,7 @@ test('sweep and cases in the real window; cases survive a restart', async () => 
     assert.deepEqual(await caseNames(app), ['Balok B1 6 m', 'Balok B1 9 m']);
     await click(app, '#csList li:nth-child(1) .cs-open');
     await app.waitFor('document.getElementById("in_L")?.value === "6"');
-    assert.equal(await app.exec('return document.querySelector(".ck.ok span")?.textContent'), 'Lentur Mu ≤ φMn');
+    assert.equal(await app.exec('return document.querySelector(".ck.ok dt")?.textContent'), 'Lentur Mu ≤ φMn');
     await click(app, '#reportBtn');
     await app.waitFor('document.querySelector(".rp-edit") !== null');
     await click(app, '[data-study="report-add"]');
