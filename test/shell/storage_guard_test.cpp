@@ -629,4 +629,78 @@ TEST_F(UncheckedTest, TheNoticeSaysWhenOlderDataShowsAndGivesTheBackupsDate) {
     tzset();
 }
 
+// The main file's header is damaged but its write-ahead log holds the newer pages whole (the
+// first page among them): the log is folded in on a private copy, and that newer state is kept
+// rather than the older backup. The file as it lay is set aside.
+TEST_F(StorageGuardTest, ADamagedHeaderWithAWholeLogKeepsTheNewerData) {
+    store(live(), {{"kx.theme", "\"light\""}});
+    start();  // the backup holds the older state
+    const fs::path writer_dir = root / "writer";
+    fs::create_directories(writer_dir);
+    const Database writer = open_db(writer_dir / kName);
+    exec(writer.get(), "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0");
+    put(writer.get(), kStored);  // the table is made in the log: the first page is there
+    fs::remove(live());
+    fs::copy_file(writer_dir / kName, live());
+    fs::copy_file(writer_dir / (kName + "-wal"), live().string() + "-wal");
+    write_bytes(live(), std::string(100, '\x5a'));
+    const std::string damaged = bytes(live());
+
+    const auto guard = start();
+    EXPECT_EQ(guard->notice(), StorageNotice::repaired);
+    EXPECT_TRUE(guard->keeps_changes());
+    EXPECT_EQ(entries_of(live()), kStored);
+    EXPECT_EQ(entries_of(backup()), kStored);
+    bool kept = false;
+    for (const auto& aside : set_aside()) kept |= bytes(aside) == damaged;
+    EXPECT_TRUE(kept) << "the damaged file is kept";
+}
+
+// Protection that cannot work is not silent: a backup folder that is no folder, or a link to one
+// elsewhere, is told once, and nothing is written through the link.
+TEST_F(StorageGuardTest, AnUnusableBackupFolderIsToldAndNothingWritesThroughLinks) {
+    const fs::path outside = root / "outside";
+    const struct {
+        const char* place;
+        void (*make)(const fs::path& backup_folder, const fs::path& outside);
+    } cases[] = {
+        {"a file", [](const fs::path& b, const fs::path&) { std::ofstream(b) << "not a folder"; }},
+        {"a link to a folder elsewhere",
+         [](const fs::path& b, const fs::path& o) { fs::create_directory_symlink(o, b); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        fs::remove_all(data);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        store(live(), kStored);
+        c.make(backup().parent_path(), outside);
+        const auto guard = start();
+        EXPECT_EQ(guard->notice(), StorageNotice::backup_off);
+        EXPECT_FALSE(guard->message().empty());
+        EXPECT_TRUE(guard->keeps_changes());
+        EXPECT_EQ(guard->folder(), data);
+        EXPECT_TRUE(fs::is_empty(outside)) << "written through the link";
+    }
+}
+
+// A link inside the data folder where the start writes a file of its own (the room probe, the
+// backup's temporary file) is replaced or refused, never written through.
+TEST_F(StorageGuardTest, LinksInsideTheDataFolderAreNeverWrittenThrough) {
+    const fs::path outside = root / "outside-file";
+    for (const std::string& link :
+         std::vector<std::string>{"localstorage/.room-probe", "localstorage-backup/." + kName + ".new",
+                                  "localstorage-backup/" + kName}) {
+        SCOPED_TRACE(link);
+        fs::remove_all(data);
+        std::ofstream(outside) << "someone else's file";
+        store(live(), kStored);
+        fs::create_directories(backup().parent_path());
+        fs::create_symlink(outside, data / link);
+        start();
+        EXPECT_EQ(bytes(outside), "someone else's file");
+        EXPECT_EQ(entries_of(backup()), kStored);
+    }
+}
+
 }  // namespace
