@@ -37,7 +37,7 @@ private:
 // Where the engine keeps what it stores in this run, as the storage step decided.
 struct StorageChoice {
     std::filesystem::path folder;  // the data folder, a private copy of it, or empty: keep nothing
-    std::string_view notice{};     // told to the user above the page (Indonesian), or empty
+    std::string notice{};          // told to the user above the page (Indonesian), or empty
 };
 
 // One toolkit's part of a start, in the order start() calls it. Every step may throw StartError.

@@ -20,7 +20,6 @@
 #include "common/instance.h"
 #include "common/name_hash.h"
 #include "common/platform.h"
-#include "linux/private_folder.h"
 
 namespace brevanta::gio {
 
@@ -123,6 +122,18 @@ void clear_entry(int folder_fd) {
         throw failure(std::string("cannot remove ") + kSocketName + " from the storage folder");
 }
 
+// Makes or finds `folder` as this user's own, without following a link: what stands at the name
+// is checked through the handle that opened it, and only a folder of this user is tightened.
+// False when the name is taken by anything else (another user's folder or file, a link).
+bool own_folder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return false;
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0 || info.st_uid != geteuid()) return false;
+    return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || fchmod(fd.get(), 0700) == 0;
+}
+
 }  // namespace
 
 struct Instance::Server {
@@ -159,17 +170,16 @@ std::string Instance::meeting_folder(const std::string& data, const std::vector<
         return data;
     // Named after the storage path: the same name for every start on it.
     const std::string name = "brevanta-meet-" + name_hash_hex(name_hash(data));
-    std::string why = "no place to meet other starts";
+    for (const std::string& base : elsewhere)
+        if (own_folder(base + "/" + name)) return base + "/" + name;
+    // Another local user holds that name everywhere: this start meets no other, in a new folder of
+    // its own. Nothing it stores is kept anyway (the storage takes no entries, so the run is on a
+    // private copy), so two such starts cannot harm each other's data.
     for (const std::string& base : elsewhere) {
-        std::string folder = base + "/" + name;
-        try {
-            make_private_folder(folder);
-            return folder;
-        } catch (const StartError& error) {
-            why = error.what();
-        }
+        std::string folder = base + "/" + name + "-XXXXXX";
+        if (mkdtemp(folder.data())) return folder;
     }
-    throw StartError(why);
+    throw StartError(std::string("no place to meet other starts: ") + std::strerror(errno));
 }
 
 Instance Instance::claim(const std::string& folder, std::chrono::milliseconds patience) {

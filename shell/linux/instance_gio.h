@@ -25,7 +25,9 @@ public:
     // Where starts on the storage `data` meet: `data` itself while this user can create entries in
     // it; else (a read-only or full disk, where the run works on a private copy anyway) a private
     // folder named after `data` under the first of `elsewhere` that takes one, so that starts on
-    // the same storage still find each other. Throws StartError when there is none.
+    // the same storage still find each other. That folder is made without following links and
+    // only used when it is this user's; where another user took the name, the start goes on in a
+    // new folder of its own (mkdtemp) and meets no other. Throws StartError when there is none.
     static std::string meeting_folder(const std::string& data, const std::vector<std::string>& elsewhere);
 
     bool owner() const override { return static_cast<bool>(server_); }

@@ -44,9 +44,9 @@ struct App {
     FileTable files;
     LaunchOptions options;
     WebKitWebContext* context = nullptr;
-    Shell* shell = nullptr;     // the one window; the loop ends with it
-    std::string failure{};      // why a window had to be given up, if one had
-    std::string_view notice{};  // told to the user in the first window, once
+    Shell* shell = nullptr;  // the one window; the loop ends with it
+    std::string failure{};   // why a window had to be given up, if one had
+    std::string notice{};    // told to the user in the first window, once
 };
 
 // One window and its view; freed when GTK destroys the window.
@@ -322,7 +322,7 @@ public:
     // private copy (or, failing that, by none) for this run.
     StorageChoice guard_storage(const std::filesystem::path& data) override {
         const StorageGuard& storage = storage_.emplace(data, scratch_places(), sqlite_local_storage());
-        return {storage.folder(), notice_text(storage.notice())};
+        return {storage.folder(), storage.message()};
     }
 
     void open_window(const StorageChoice& storage) override {

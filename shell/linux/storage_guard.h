@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,12 +45,18 @@ enum class StorageNotice {
     quota_full,   // the same, for a disk quota
     read_only,    // the data folder cannot be written
     unavailable,  // the stored data is held by another process or cannot be read
+    unchecked,    // no private copy of the stored data could be made to check it (no room, read errors)
     restored,     // a vanished or damaged database was put back from its verified copy
+    repaired,     // a database that read whole only with its write-ahead log folded in was put back so
     set_aside,    // a damaged database had no verified copy: it was set aside, the start is fresh
+    backup_off,   // the backup folder cannot be written: no verified copy is kept
 };
 
 // The sentence shown to the user for `notice` (empty for none).
 std::string_view notice_text(StorageNotice notice);
+
+// A backup's time as the user reads it, in local time: "2 Januari 2027 14.05".
+std::string backup_date(std::time_t when);
 
 // Free room a start asks of the data folder beyond the size of its databases: what the engine
 // needs to open them (journal, shared index) with a wide margin.
@@ -83,11 +90,17 @@ public:
     // Whether what the engine writes in this run is kept.
     bool keeps_changes() const { return keeps_changes_; }
     StorageNotice notice() const { return notice_; }
+    // What the user is told: the notice's sentence, and when older data is shown the backup's date,
+    // or when nothing stored is shown, that it is left as it was (empty for none).
+    std::string message() const;
 
 private:
     std::filesystem::path folder_;
     bool keeps_changes_ = true;
     StorageNotice notice_ = StorageNotice::none;
+    std::optional<std::time_t> older_from_;  // the time of the backup shown instead of newer data
+    bool hidden_ = false;                    // stored data the engine does not see in this run
+    bool names_empty_ = true;
     std::optional<std::filesystem::path> scratch_;  // removed with the guard
 };
 

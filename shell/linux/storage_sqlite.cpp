@@ -39,11 +39,16 @@ StoreVerdict check_header(const std::filesystem::path& file) {
                                                                                           : StoreVerdict::damaged;
 }
 
-// Opens a database where it lies; `verdict` says why it could not be (a file that does not even
-// start as a database is damaged).
-Database open(const std::filesystem::path& file, StoreVerdict& verdict) {
+// Opens a database; `verdict` says why it could not be (a file that does not even start as a
+// database is damaged). With `log_may_mend`, a file whose header is damaged is opened anyway when a
+// write-ahead log lies beside it: the log may hold the first page whole, and the check that follows
+// reads through it.
+Database open(const std::filesystem::path& file, StoreVerdict& verdict, bool log_may_mend = false) {
     Database db(nullptr, sqlite3_close);
     verdict = check_header(file);
+    std::error_code ec;
+    if (verdict == StoreVerdict::damaged && log_may_mend && std::filesystem::exists(file.string() + "-wal", ec))
+        verdict = StoreVerdict::good;
     if (verdict != StoreVerdict::good) return db;
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -77,7 +82,7 @@ StoreFormat sqlite_local_storage() {
 
 StoreVerdict verify_sqlite_copy(const std::filesystem::path& file) {
     StoreVerdict opened = StoreVerdict::unavailable;
-    const Database db = open(file, opened);
+    const Database db = open(file, opened, true);
     if (opened != StoreVerdict::good) return opened;
     if (auto whole = run_check(db.get(), "PRAGMA integrity_check"); whole != StoreVerdict::good) return whole;
     // A private copy: flushing it to the disk would only slow the start.

@@ -388,3 +388,56 @@ TEST(InstanceMeeting, InTheStorageFolderElseOnePrivateFolderNamedAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shared temporary folder is open to every local user: one who took the meeting folder's name
+// first (a folder of theirs, a link to a folder of their choosing, a file) neither blocks the start
+// nor has a root start change anything of theirs. The start meets in a folder of its own.
+TEST_F(Stranger, CannotTakeTheMeetingFolderNorHaveItsTargetChanged) {
+    const struct {
+        const char* squat;
+        void (*make)(const std::string& at, const std::string& target);
+    } cases[] = {
+        {"a folder of theirs",
+         [](const std::string& at, const std::string&) {
+             ASSERT_EQ(mkdir(at.c_str(), 0777), 0);
+             ASSERT_EQ(chmod(at.c_str(), 0777), 0);
+             ASSERT_EQ(chown(at.c_str(), kNobody, kNobody), 0);
+         }},
+        {"a link to a folder of their choosing",
+         [](const std::string& at, const std::string& target) {
+             ASSERT_EQ(symlink(target.c_str(), at.c_str()), 0);
+             ASSERT_EQ(lchown(at.c_str(), kNobody, kNobody), 0);
+         }},
+        {"a file of theirs",
+         [](const std::string& at, const std::string&) {
+             close(creat(at.c_str(), 0644));
+             ASSERT_EQ(chown(at.c_str(), kNobody, kNobody), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.squat);
+        Folder shared("meet-shared"), target("meet-target");
+        ASSERT_EQ(chmod(shared.path().c_str(), 01777), 0);
+        ASSERT_EQ(chmod(target.path().c_str(), 0755), 0);  // root's, as /etc is
+        const std::string data = shared.path() + "/read-only-data";
+        // The name a first start would meet at, found by a start in an empty shared folder.
+        Folder probe("meet-probe");
+        const std::string name = fs::path(Instance::meeting_folder(data, {probe.path()})).filename();
+        c.make(shared.path() + "/" + name, target.path());
+
+        std::string folder;
+        EXPECT_NO_THROW(folder = Instance::meeting_folder(data, {shared.path()}));
+        EXPECT_EQ(mode_of(target.path()), 0755u) << "the link's target was changed";
+        struct stat info {};
+        if (folder.empty() || lstat(folder.c_str(), &info) != 0) continue;
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << folder << " is no folder of its own";
+        EXPECT_EQ(info.st_uid, geteuid());
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_TRUE(fs::is_empty(target.path()));
+        EXPECT_EQ(Instance::claim(folder, 1s).owner(), true);
+    }
+}
+
+}  // namespace

@@ -3,8 +3,10 @@
 // database is put back from it. Full and read-only disks are small tmpfs mounts (tests run as root;
 // where mounting is refused those tests are skipped).
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -391,6 +393,314 @@ TEST_F(StorageGuardTest, AReplacementThatFindsNoRoomLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator{}), 1) << "a temporary file stayed";
     EXPECT_EQ(brevanta::probe_room(data, 512 * 1024), std::errc::no_space_on_device);
     EXPECT_FALSE(brevanta::probe_room(data, 16 * 1024));
+}
+
+// --------------------------------------------------------------- checks that cannot be made
+
+// The format of the web engine with faults put into its checks: a copy of the live database or of
+// its backup that cannot be read, or a database another process holds where it lies.
+struct Faults {
+    bool live_copy = false, kept_copy = false, in_place = false;
+};
+
+brevanta::StoreFormat with_faults(Faults faults) {
+    brevanta::StoreFormat format = brevanta::sqlite_local_storage();
+    format.verify_copy = [faults](const fs::path& copy) {
+        const bool kept = copy.parent_path().filename() != "live";
+        if (kept ? faults.kept_copy : faults.live_copy) return brevanta::StoreVerdict::unavailable;
+        return brevanta::verify_sqlite_copy(copy);
+    };
+    format.check_in_place = [faults](const fs::path& file) {
+        return faults.in_place ? brevanta::StoreVerdict::unavailable : brevanta::check_sqlite_in_place(file);
+    };
+    return format;
+}
+
+// Where a start may put its private copies: the runtime folder, the temporary folder, or both in turn.
+enum class Bases { runtime, runtime_then_temporary, temporary };
+
+class UncheckedTest : public StorageGuardTest {
+protected:
+    std::unique_ptr<StorageGuard> start_with(const brevanta::StoreFormat& format, Bases bases) const {
+        std::vector<fs::path> places;
+        if (bases != Bases::temporary) places.push_back(runtime);
+        if (bases != Bases::runtime) places.push_back(scratch);
+        return std::make_unique<StorageGuard>(data, places, format);
+    }
+
+    // A runtime folder on a tmpfs with `free_pages` pages of 4 KiB left; false where mounting is refused.
+    bool full_runtime(int free_pages) {
+        runtime = root / "runtime";
+        fs::create_directories(runtime);
+        if (mount("tmpfs", runtime.c_str(), "tmpfs", 0, "size=256k") != 0) return false;
+        mounts.push_back(runtime);
+        {
+            std::ofstream fill(runtime / "fill", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+        }
+        fs::resize_file(runtime / "fill", fs::file_size(runtime / "fill") - 4096u * free_pages);
+        return true;
+    }
+
+    // What the engine does when it finds no database in the data folder: it starts afresh.
+    void engine_runs(const StorageGuard& guard) const {
+        if (guard.folder() == data && !fs::exists(live())) store(live(), {{"kx.theme", "\"light\""}});
+    }
+
+    fs::path runtime;
+};
+
+// A backup that is there but could not be checked is held: nothing on disk changes, and it is
+// never replaced by the database the engine makes afresh. Once a private folder takes the copies
+// (the next one in turn), the backup is put back.
+TEST_F(UncheckedTest, ABackupThatCouldNotBeCheckedIsHeldNeverReplaced) {
+    const struct {
+        const char* fault;
+        void (*damage)(const fs::path&);
+        int free_pages;  // left in the runtime folder; negative: the copies fail for another reason
+        Faults faults;
+    } cases[] = {
+        {"live gone, runtime folder full", [](const fs::path& f) { fs::remove(f); }, 0, {}},
+        {"live damaged, room for its copy only",
+         [](const fs::path& f) {
+             write_bytes(f, "not a database at all");
+             fs::resize_file(f, 512);
+         },
+         1,
+         {}},
+        {"live damaged, the backup's copy unreadable",
+         [](const fs::path& f) { write_bytes(f, std::string(100, '\x5a')); },
+         -1,
+         {.kept_copy = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        for (const auto& point : mounts) umount2(point.c_str(), MNT_DETACH);
+        mounts.clear();
+        fs::remove_all(root);
+        fs::create_directories(scratch);
+        store(live(), kStored);
+        start();
+        c.damage(live());
+        if (c.free_pages >= 0) SKIP_UNLESS_MOUNTED(full_runtime(c.free_pages));
+        const std::string damaged = fs::exists(live()) ? bytes(live()) : "";
+
+        const bool full = c.free_pages >= 0;
+        for (int run = 0; run < 2; ++run) {
+            const auto guard = start_with(with_faults(c.faults), full ? Bases::runtime : Bases::temporary);
+            EXPECT_NE(guard->notice(), StorageNotice::set_aside) << "run " << run;
+            EXPECT_NE(guard->notice(), StorageNotice::none) << "run " << run;
+            EXPECT_FALSE(guard->keeps_changes()) << "run " << run;
+            engine_runs(*guard);
+        }
+        EXPECT_EQ(entries_of(backup()), kStored);
+        EXPECT_TRUE((fs::exists(live()) ? bytes(live()) : "") == damaged) << "the live file was changed";
+        EXPECT_TRUE(set_aside().empty());
+
+        {
+            const auto guard = start_with(with_faults({}), full ? Bases::runtime_then_temporary : Bases::temporary);
+            EXPECT_EQ(guard->notice(), StorageNotice::restored);
+            engine_runs(*guard);
+        }
+        start();
+        EXPECT_EQ(entries_of(live()), kStored);
+        EXPECT_EQ(entries_of(backup()), kStored);
+    }
+}
+
+// A damaged database without a usable backup is set aside and the engine starts afresh; the
+// next start knows the live database is that fresh one and keeps the backup that was there.
+TEST_F(StorageGuardTest, TheBackupOutlivesTheFreshDatabaseMadeAfterASetAside) {
+    store(live(), kStored);
+    start();
+    write_bytes(backup(), std::string(100, '\x33'));
+    write_bytes(live(), std::string(100, '\x5a'));
+    const std::string old_backup = bytes(backup());
+    EXPECT_EQ(start()->notice(), StorageNotice::set_aside);
+    store(live(), {{"kx.theme", "\"light\""}});  // the engine starts afresh
+
+    for (int run = 0; run < 2; ++run) start();
+    EXPECT_EQ(entries_of(live()), (Entries{{"kx.theme", "\"light\""}}));
+    EXPECT_EQ(entries_of(backup()), (Entries{{"kx.theme", "\"light\""}})) << "the fresh database is backed up too";
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(backup().parent_path())) kept += bytes(entry.path()) == old_backup;
+    EXPECT_EQ(kept, 1) << "the old backup's bytes are kept";
+}
+
+// One generation before the current backup is kept: when the live database and its backup are
+// both damaged, the one before puts the stored state back.
+TEST_F(StorageGuardTest, ThePreviousBackupPutsBackWhatBothNewerCopiesLost) {
+    const Entries older = {{"kx.theme", "\"light\""}};
+    store(live(), older);
+    start();
+    store(live(), kStored);
+    start();
+    EXPECT_EQ(entries_of(backup()), kStored);
+    write_bytes(backup(), std::string(100, '\x5a'));
+    write_bytes(live(), std::string(100, '\x5a'));
+
+    const auto guard = start();
+    EXPECT_EQ(guard->notice(), StorageNotice::restored);
+    EXPECT_EQ(entries_of(live()), older);
+}
+
+// When only the check where the database lies fails (another process holds it, the engine could
+// not take its write lock, the first private folder has no room), the engine sees the live
+// database as checked on its private copy, never the older backup.
+TEST_F(UncheckedTest, TheLiveStateShowsWhenOnlyTheCheckInPlaceFails) {
+    const Entries newer = {{"kx.theme", "\"light\""}, {"kx.help", "false"}};
+    const struct {
+        const char* fault;
+        bool hold;
+        bool full_first;
+        Faults faults;
+    } cases[] = {
+        {"held by another process", true, false, {}},
+        {"write lock refused", false, false, {.in_place = true}},
+        {"the first private folder full", false, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        for (const auto& point : mounts) umount2(point.c_str(), MNT_DETACH);
+        mounts.clear();
+        fs::remove_all(root);
+        fs::create_directories(scratch);
+        store(live(), kStored);
+        start();
+        store(live(), newer);  // the run after the backup: newer entries
+        Entries now = kStored;
+        for (const auto& [key, value] : newer) now[key] = value;
+        if (c.full_first) SKIP_UNLESS_MOUNTED(full_runtime(0));
+        const Database holder = open_db(live());
+        if (c.hold) exec(holder.get(), "BEGIN EXCLUSIVE");
+
+        const auto guard =
+            start_with(with_faults(c.faults), c.full_first ? Bases::runtime_then_temporary : Bases::temporary);
+        ASSERT_FALSE(guard->folder().empty());
+        EXPECT_EQ(entries_of(guard->folder() / "localstorage" / kName), now);
+        if (c.hold) exec(holder.get(), "ROLLBACK");
+    }
+}
+
+// When older data is shown the user reads so, with the backup's date; when nothing stored is
+// shown, that it is left as it was. The backup is dated 2 January 2027 14:05 UTC: 20820 days after
+// 1970-01-01 (57 × 365 + 14 leap days + 1) × 86400 s + 14 × 3600 s + 5 × 60 s = 1798898700 s.
+TEST_F(UncheckedTest, TheNoticeSaysWhenOlderDataShowsAndGivesTheBackupsDate) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const struct {
+        const char* fault;
+        void (*damage)(const fs::path&);
+        Faults faults;
+        StorageNotice notice;
+        const char* says;
+    } cases[] = {
+        {"the live copy unreadable",
+         [](const fs::path&) {},
+         {.live_copy = true},
+         StorageNotice::unchecked,
+         "perubahan tidak akan disimpan pada sesi ini. Aplikasi menampilkan salinan cadangan tanggal 2 Januari "
+         "2027 14.05: perubahan sesudahnya tidak tampil pada sesi ini."},
+        {"the live database damaged",
+         [](const fs::path& f) { write_bytes(f, std::string(100, '\x5a')); },
+         {},
+         StorageNotice::restored,
+         "dari salinan terakhir yang utuh. Salinan itu bertanggal 2 Januari 2027 14.05."},
+        {"every copy unreadable",
+         [](const fs::path&) {},
+         {.live_copy = true, .kept_copy = true},
+         StorageNotice::unchecked,
+         "sesi ini. Data tersimpan tidak ditampilkan pada sesi ini dan tidak diubah di disk."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(data);
+        store(live(), kStored);
+        start();
+        const timespec dated[2] = {{1798898700, 0}, {1798898700, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, backup().c_str(), dated, 0), 0);
+        c.damage(live());
+        const auto guard = start_with(with_faults(c.faults), Bases::temporary);
+        EXPECT_EQ(guard->notice(), c.notice);
+        EXPECT_TRUE(guard->message().ends_with(c.says)) << guard->message();
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
+// The main file's header is damaged but its write-ahead log holds the newer pages whole (the
+// first page among them): the log is folded in on a private copy, and that newer state is kept
+// rather than the older backup. The file as it lay is set aside.
+TEST_F(StorageGuardTest, ADamagedHeaderWithAWholeLogKeepsTheNewerData) {
+    store(live(), {{"kx.theme", "\"light\""}});
+    start();  // the backup holds the older state
+    const fs::path writer_dir = root / "writer";
+    fs::create_directories(writer_dir);
+    const Database writer = open_db(writer_dir / kName);
+    exec(writer.get(), "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0");
+    put(writer.get(), kStored);  // the table is made in the log: the first page is there
+    fs::remove(live());
+    fs::copy_file(writer_dir / kName, live());
+    fs::copy_file(writer_dir / (kName + "-wal"), live().string() + "-wal");
+    write_bytes(live(), std::string(100, '\x5a'));
+    const std::string damaged = bytes(live());
+
+    const auto guard = start();
+    EXPECT_EQ(guard->notice(), StorageNotice::repaired);
+    EXPECT_TRUE(guard->keeps_changes());
+    EXPECT_EQ(entries_of(live()), kStored);
+    EXPECT_EQ(entries_of(backup()), kStored);
+    bool kept = false;
+    for (const auto& aside : set_aside()) kept |= bytes(aside) == damaged;
+    EXPECT_TRUE(kept) << "the damaged file is kept";
+}
+
+// Protection that cannot work is not silent: a backup folder that is no folder, or a link to one
+// elsewhere, is told once, and nothing is written through the link.
+TEST_F(StorageGuardTest, AnUnusableBackupFolderIsToldAndNothingWritesThroughLinks) {
+    const fs::path outside = root / "outside";
+    const struct {
+        const char* place;
+        void (*make)(const fs::path& backup_folder, const fs::path& outside);
+    } cases[] = {
+        {"a file", [](const fs::path& b, const fs::path&) { std::ofstream(b) << "not a folder"; }},
+        {"a link to a folder elsewhere",
+         [](const fs::path& b, const fs::path& o) { fs::create_directory_symlink(o, b); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        fs::remove_all(data);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        store(live(), kStored);
+        c.make(backup().parent_path(), outside);
+        const auto guard = start();
+        EXPECT_EQ(guard->notice(), StorageNotice::backup_off);
+        EXPECT_FALSE(guard->message().empty());
+        EXPECT_TRUE(guard->keeps_changes());
+        EXPECT_EQ(guard->folder(), data);
+        EXPECT_TRUE(fs::is_empty(outside)) << "written through the link";
+    }
+}
+
+// A link inside the data folder where the start writes a file of its own (the room probe, the
+// backup's temporary file) is replaced or refused, never written through.
+TEST_F(StorageGuardTest, LinksInsideTheDataFolderAreNeverWrittenThrough) {
+    const fs::path outside = root / "outside-file";
+    for (const std::string& link :
+         std::vector<std::string>{"localstorage/.room-probe", "localstorage-backup/." + kName + ".new",
+                                  "localstorage-backup/" + kName}) {
+        SCOPED_TRACE(link);
+        fs::remove_all(data);
+        std::ofstream(outside) << "someone else's file";
+        store(live(), kStored);
+        fs::create_directories(backup().parent_path());
+        fs::create_symlink(outside, data / link);
+        start();
+        EXPECT_EQ(bytes(outside), "someone else's file");
+        EXPECT_EQ(entries_of(backup()), kStored);
+    }
 }
 
 }  // namespace

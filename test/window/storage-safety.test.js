@@ -4,7 +4,7 @@
 // are skipped with a message where mounting is refused.
 import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { closeSync, mkdirSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, statfsSync, writeSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -14,6 +14,7 @@ const READY = 'document.documentElement.dataset.ready === "1"';
 const DISK_FULL = 'Ruang disk penuh: perubahan tidak akan disimpan sampai ruang dikosongkan.';
 const READ_ONLY = 'Folder data tidak dapat ditulis: perubahan tidak akan disimpan sampai folder dapat ditulis kembali.';
 const RESTORED = 'Data tersimpan yang hilang atau rusak telah dipulihkan dari salinan terakhir yang utuh.';
+const HELD = 'Data tersimpan sedang dipakai atau tidak dapat dibaca: perubahan tidak akan disimpan pada sesi ini.';
 
 // Everything the interface remembers: theme, explanations, favourites, recent list and inputs.
 const STORED = {
@@ -171,5 +172,36 @@ describe('stored state survives a start that cannot write', () => {
     assert.equal(aside.length, 1, `the damaged file is set aside in ${backups}`);
     assert.deepEqual(readFileSync(join(backups, aside[0])), damaged);
     t.diagnostic(`set aside as ${aside[0]}`);
+  });
+
+  test('a database another process holds: the window shows its latest state, not the older backup', async () => {
+    const home = freshHome();
+    await storeEverything(home);
+    await everythingIsBack(home); // the backup now holds STORED
+    // Another process writes a newer theme, then holds the database.
+    const holder = spawn('python3', ['-c', `import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("UPDATE ItemTable SET value = CAST('\\"light\\"' AS BLOB) WHERE key = 'kx.theme'")
+db.execute('BEGIN EXCLUSIVE')
+print('held', flush=True)
+sys.stdin.read()`, database(home)], { stdio: ['pipe', 'pipe', 'inherit'] });
+    try {
+      await new Promise((ok, fail) => {
+        holder.stdout.once('data', ok);
+        holder.on('exit', (code) => fail(new Error(`the holder ended (${code})`)));
+      });
+      const app = await launch({ home });
+      try {
+        await app.waitFor(READY);
+        assert.equal(await app.exec('return localStorage.getItem("kx.theme")'), '"light"', 'the newer state shows');
+        assert.ok(logged(app, HELD), `the notice says "${HELD}"`);
+        assert.ok(!logged(app, 'salinan cadangan'), 'the notice does not speak of a backup');
+      } finally {
+        await app.close();
+      }
+    } finally {
+      holder.stdin.end();
+      holder.kill();
+    }
   });
 });
