@@ -86,7 +86,7 @@ function pageHTML(def, start) {
     + panel('Parameter input', def.inputs.map((inp) => fieldHTML(inp, start[inp.id])).join(''), ' inputs')
     + '<div>'
     + panel('Ilustrasi', '<div class="illbox" id="ill"></div><div class="illcap">Ilustrasi tidak berskala; label mengikuti nilai yang diisi.</div>')
-    + panel('Hasil', '<div class="inwarn-box" id="inWarn" role="status"></div><dl class="res" id="res"></dl><dl class="checks" id="checks"></dl><ul class="notes" id="notes"></ul>')
+    + panel('Hasil', '<div class="inwarn-box" id="inWarn"></div><dl class="res" id="res"></dl><dl class="checks" id="checks"></dl><ul class="notes" id="notes"></ul>')
     + panel('Langkah perhitungan', '<ol class="steps" id="steps"></ol>')
     + (def.theory ? panel('Penjelasan &amp; dasar teori', `<div class="theory">${def.theory}</div>`) : '')
     + '</div></div>'
