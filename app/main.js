@@ -8,7 +8,10 @@ import { state, RECENT_MAX, calcById, catById } from './state/state.js';
 import { followStorage } from './state/storage-sync.js';
 import { searchCalcs } from './views/search.js';
 import { navHTML, homeHTML, listPage } from './views/lists.js';
+import { sideMenu } from './views/side-menu.js';
+import { resultKey } from './views/result-keys.js';
 import { perFrame } from './lib/per-frame.js';
+import { keepFocus, focusHeading, viewTitle } from './lib/focus.js';
 import { morph } from './lib/morph.js';
 import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
 import { announcer } from './calc/announce.js';
@@ -18,6 +21,9 @@ const $ = (id) => document.getElementById(id);
 const main = $('main');
 const nav = $('nav');
 const searchBox = $('q');
+const menu = sideMenu($('side'), $('menuBtn'));
+// The start page's own title names the home view.
+const HOME_TITLE = document.title;
 
 // ---------------------------------------------------------------- routes
 
@@ -26,13 +32,26 @@ const searchBox = $('q');
 let navShown = '';
 function drawNav() {
   const html = navHTML();
-  if (html !== navShown) nav.innerHTML = navShown = html;
+  if (html !== navShown) keepFocus(nav, () => { nav.innerHTML = navShown = html; });
 }
 
 // The kind of view the content area holds.
 let shownView = '';
 
+/** Draws the current view and names it in the document title. */
 function render() {
+  draw();
+  const name = viewName(state.route);
+  document.title = name ? viewTitle(name) : HOME_TITLE;
+}
+
+/** A new view was drawn by a key or click outside the search box: its heading takes the focus. */
+function entered() {
+  menu.close();
+  focusHeading(main);
+}
+
+function draw() {
   settleCycle(); // the calculator page being left stores its last keys first
   // Scrolled before anything changes, while the page is still laid out: afterwards, scrolling
   // would have the page laid out once more first.
@@ -59,21 +78,32 @@ function render() {
 function refresh() {
   drawNav();
   if (state.route.view === 'calc') showFav(state.route.id);
-  else main.innerHTML = viewHTML(state.route);
+  else keepFocus(main, () => { main.innerHTML = viewHTML(state.route); });
+}
+
+/** The name of a view, as its heading and the document title give it; empty for home. */
+function viewName(route) {
+  switch (route.view) {
+    case 'fav': return 'Kalkulator favorit';
+    case 'cat': return catById(route.cat)?.name ?? route.cat;
+    case 'search': return `Hasil pencarian “${route.q}”`;
+    case 'calc': return calcById(route.id)?.name ?? '';
+    case 'report': return 'Laporan perhitungan';
+    default: return '';
+  }
 }
 
 function viewHTML(route) {
   switch (route.view) {
     case 'fav':
-      return listPage('Kalkulator favorit', 'Tandai kalkulator dengan ☆ agar muncul di sini.',
+      return listPage(viewName(route), 'Tandai kalkulator dengan ☆ agar muncul di sini.',
         CALCS.filter((c) => state.favs.includes(c.id)), true);
     case 'cat': {
-      const cat = catById(route.cat);
       const calcs = CALCS.filter((c) => c.cat === route.cat);
-      return listPage(cat?.name ?? route.cat, `${calcs.length} kalkulator`, calcs, false);
+      return listPage(viewName(route), `${calcs.length} kalkulator`, calcs, false);
     }
     case 'search':
-      return listPage(`Hasil pencarian “${route.q}”`, '', searchCalcs(route.q), true, { counted: true });
+      return listPage(viewName(route), '', searchCalcs(route.q), true, { counted: true });
     default:
       return homeHTML();
   }
@@ -110,7 +140,7 @@ function toggleFav(id) {
   const favs = storedFavs(state.favs);
   state.favs = favs.includes(id) ? favs.filter((x) => x !== id) : [...favs, id];
   store.set(KEYS.favs, state.favs);
-  if (state.route.view !== 'calc') return render();
+  if (state.route.view !== 'calc') return keepFocus(main, render);
   // On a calculator page only the button and the counts change, so inputs and scroll stay.
   showFav(id);
   drawNav();
@@ -141,6 +171,14 @@ function onSearch() {
 // Letters typed between two frames share one search, run in the next frame on the box's text.
 const search = perFrame(onSearch);
 
+function openFirstResult() {
+  search.flush();
+  const first = state.route.view === 'search' ? searchCalcs(state.route.q)[0] : undefined;
+  if (!first) return;
+  open(first.id);
+  entered();
+}
+
 // ---------------------------------------------------------------- preferences
 
 const showTheme = (t) => { document.documentElement.dataset.theme = t; };
@@ -170,7 +208,7 @@ let following = false;
 function followInputs(def) {
   following = true;
   try {
-    followStoredInputs(def, main);
+    keepFocus(main, () => followStoredInputs(def, main));
   } finally {
     following = false;
   }
@@ -192,29 +230,35 @@ const openDef = () => (state.route.view === 'calc' ? calcById(state.route.id) : 
 const ACTIONS = {
   themeBtn: () => applyTheme(shownTheme() === 'dark' ? 'light' : 'dark'),
   helpBtn: () => applyHelp(!shownHelp()),
-  resetBtn: () => { const def = openDef(); if (def) resetCalc(def, main); },
+  resetBtn: () => { const def = openDef(); if (def) keepFocus(main, () => resetCalc(def, main)); },
   copyBtn: () => copyResult(),
   printBtn: () => {
     settleCycle();
     window.print();
   },
-  reportBtn: openReport,
+  reportBtn: () => { openReport(); entered(); },
+  menuBtn: () => menu.toggle(),
 };
 
-const STUDY_NAV = { open, report: openReport };
+// A case opens on the page it was saved from, drawn again: the focus stays on its button.
+const STUDY_NAV = { open: (id) => keepFocus(main, () => open(id)), report: ACTIONS.reportBtn };
 
 function onClick(e) {
   const t = e.target instanceof Element ? e.target : null;
   if (!t) return;
   // A case is saved from the values the page shows: a key not yet shown goes through the cycle first.
   if (t.closest('.studies')) settleCycle();
+  // The interface's links lead to "#": what they name is done here, never a navigation.
+  if (t.closest('a[href^="#"]')) e.preventDefault();
+  if (menu.isOpen() && !$('side').contains(t)) menu.close();
+  if (t.closest('.skip')) return focusHeading(main);
   if (studyClick(t, STUDY_NAV)) return;
   const star = t.closest('.star[data-fav]');
   if (star) return toggleFav(star.dataset.fav);
   const link = t.closest('[data-go]');
-  if (link) return go(link.dataset.go);
+  if (link) return go(link.dataset.go), entered();
   const card = t.closest('[data-calc]');
-  if (card) return open(card.dataset.calc);
+  if (card) return open(card.dataset.calc), entered();
   const button = t.closest('button[id]');
   if (button && ACTIONS[button.id]) ACTIONS[button.id]();
 }
@@ -235,10 +279,17 @@ function onKey(e) {
   if (studyKey(e)) return;
   if ((e.ctrlKey || e.metaKey) && String(e.key).toLowerCase() === 'k') {
     e.preventDefault();
+    if (menu.folded()) menu.open();
     searchBox.focus();
     searchBox.select();
-  } else if (e.key === 'Escape' && document.activeElement === searchBox) {
-    go('home');
+  } else if (e.key === 'Escape') {
+    // The box is emptied and home shown with the focus left in the box, or, in the folded
+    // menu, on the menu's button.
+    if (document.activeElement === searchBox) go('home');
+    menu.escape(e.target);
+  } else if (e.target === searchBox || state.route.view === 'search') {
+    if (e.target === searchBox) search.flush();
+    if (state.route.view === 'search') resultKey(e, { box: searchBox, main, openFirst: openFirstResult });
   }
 }
 

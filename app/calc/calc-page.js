@@ -72,7 +72,7 @@ const panel = (title, body, cls = '') => `<div class="panel${cls}"><div class="p
 function pageHTML(def, start) {
   const cat = catById(def.cat);
   const fav = isFav(def.id);
-  return `<div class="crumb"><a data-go="home">Beranda</a> / <a data-go="${esc(def.cat)}">${esc(cat?.name ?? def.cat)}</a></div>`
+  return `<div class="crumb"><a href="#" data-go="home">Beranda</a> / <a href="#" data-go="${esc(def.cat)}">${esc(cat?.name ?? def.cat)}</a></div>`
     + '<div class="chead"><div>'
     + `<h1>${esc(def.name)}</h1><p class="lead">${esc(def.desc)}</p>`
     + `<div class="chips">${list(def.std).map((s) => `<span class="chip">${esc(s)}</span>`).join('')}</div>`

@@ -2,6 +2,7 @@
 // case (with undo), compare two to four side by side, and copy or paste cases as text.
 import { esc } from '../lib/html.js';
 import { writeClipboard } from '../lib/clipboard.js';
+import { keepFocus, focusFirst } from '../lib/focus.js';
 import { store } from '../state/store.js';
 import { inputsKey } from '../state/keys.js';
 import { valuesFor, evaluate, inputText, rowValue, verdictLine } from '../calc/calc-model.js';
@@ -52,9 +53,17 @@ function listHTML() {
     + '<button class="btn" data-study="report">▤ Laporan</button></div>';
 }
 
+// Drawn again after every change; the focus stays with the control that had it.
 function drawList() {
   const el = $('csList');
-  if (el) el.innerHTML = listHTML();
+  if (el) keepFocus(el, () => { el.innerHTML = listHTML(); });
+}
+
+/** Ends a rename (kept or cancelled): the case's own "Ubah nama" button takes the focus back. */
+function endRename(id) {
+  page.renaming = '';
+  drawList();
+  focusFirst($('csList'), `[data-study="case-rename"][data-id="${CSS.escape(id)}"]`);
 }
 
 function say(text) {
@@ -162,9 +171,8 @@ function renameSave(id) {
   const name = cleanName($('csRename')?.value);
   if (!name) return say('Nama kasus tidak boleh kosong.');
   saveCases(loadCases().map((c) => (c.id === id ? { ...c, name } : c)));
-  page.renaming = '';
   say('');
-  drawList();
+  endRename(id);
 }
 
 function compare() {
@@ -197,8 +205,9 @@ function importText() {
   const skipped = rejected + (cases.length - kept.length);
   say(`${kept.length} kasus diimpor (${here} untuk kalkulator ini)${skipped ? `; ${skipped} entri tidak sah dilewati` : ''}.`);
   $('csPasteText').value = '';
-  $('csPaste').hidden = true;
+  $('csPaste').hidden = true; // holds the focused import button: the paste button takes it
   drawList();
+  focusFirst($('csPanel'), '[data-study="case-paste"]');
 }
 
 /**
@@ -230,10 +239,15 @@ export function casesClick(act, el, nav) {
   }
 }
 
-/** Enter in the name box saves; in the rename box, keeps the new name. */
+/** Enter in the name box saves; in the rename box, keeps the new name; Escape there cancels it. */
 export function casesKey(e) {
-  if (e.key !== 'Enter') return false;
-  if (e.target.id === 'csName') return save(), true;
-  if (e.target.id === 'csRename') return renameSave(page.renaming), true;
-  return false;
+  const act = e.key === 'Escape' && e.target.id === 'csRename' ? () => endRename(page.renaming)
+    : e.key !== 'Enter' ? null
+      : e.target.id === 'csName' ? save
+        : e.target.id === 'csRename' ? () => renameSave(page.renaming) : null;
+  if (!act) return false;
+  // Otherwise the same Enter goes on to press the button that takes the focus.
+  e.preventDefault();
+  act();
+  return true;
 }

@@ -3,6 +3,7 @@
 // break between cases. Kept under "kx.report" (title block and case ids).
 import { CALCS } from '../../core/core.js';
 import { esc } from '../lib/html.js';
+import { keepFocus } from '../lib/focus.js';
 import { loadCases, loadReport, saveReport, validReport, when } from './cases.js';
 import { drawingLabel } from '../calc/speech.js';
 import { valuesFor, isShown, evaluate, shownOutcome, inputText, rowValue, verdictLine, drawing } from '../calc/calc-model.js';
@@ -92,14 +93,14 @@ function docHTML(report, cases) {
 export function renderReport(main) {
   const cases = loadCases();
   const report = loadReport();
-  main.innerHTML = '<div class="crumb"><a data-go="home">Beranda</a> / Laporan</div>'
+  main.innerHTML = '<div class="crumb"><a href="#" data-go="home">Beranda</a> / Laporan</div>'
     + `<div class="rp"><div id="rpEdit">${editorHTML(report, cases)}</div><div class="rp-doc" id="rpDoc">${docHTML(report, cases)}</div></div>`;
 }
 
 function redraw(report) {
   saveReport(report);
   const cases = loadCases();
-  $('rpEdit').innerHTML = editorHTML(report, cases);
+  keepFocus($('rpEdit'), () => { $('rpEdit').innerHTML = editorHTML(report, cases); });
   $('rpDoc').innerHTML = docHTML(report, cases);
 }
 

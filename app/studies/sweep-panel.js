@@ -6,6 +6,7 @@ import { esc } from '../lib/html.js';
 import { store, isPlainObject } from '../state/store.js';
 import { sweepKey } from '../state/keys.js';
 import { copyFromButton } from '../lib/clipboard.js';
+import { keepFocus } from '../lib/focus.js';
 import { evaluate } from '../calc/calc-model.js';
 import {
   sweep, grid, numericInputs, defaultRange, flipSentence, sweepTSV, gridTSV, verdictSpans, combinedSpans,
@@ -105,7 +106,8 @@ function chartRow(s, rows, pts = []) {
 
 function drawForm() {
   const { def, v, settings } = panel;
-  $('swBody').innerHTML = formHTML(def, settings, baseRows(def, v));
+  const body = $('swBody');
+  keepFocus(body, () => { body.innerHTML = formHTML(def, settings, baseRows(def, v)); });
 }
 
 // ---------------------------------------------------------------- results
@@ -203,7 +205,8 @@ function compute() {
   if (!panel.open || !def || !$('swOut')) return;
   const { result, row, html } = study(def, v, settings, read);
   panel.result = result;
-  $('swOut').innerHTML = html;
+  const out = $('swOut');
+  keepFocus(out, () => { out.innerHTML = html; });
   const pick = document.querySelector('#swBody [data-sw="row"]');
   if (pick && row) pick.value = row.label;
 }

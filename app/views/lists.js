@@ -31,13 +31,16 @@ export function navHTML() {
   return html;
 }
 
+// Every link of the interface leads to "#": the document's click handler does what it names, so a
+// link is a native control that Tab reaches and Enter works, without the page navigating.
+
 export function cardHTML(calc, withCat) {
   const fav = isFav(calc.id);
   const cat = withCat ? catById(calc.cat) : null;
   return `<div class="card" data-calc="${esc(calc.id)}">`
     + `<button class="star${fav ? ' on' : ''}" data-fav="${esc(calc.id)}" title="Favorit" aria-pressed="${fav}" aria-label="${esc(`Favorit ${calc.name}`)}">${fav ? '★' : '☆'}</button>`
     + (cat ? `<div class="cl" style="--cat:${esc(cat.color)}">${esc(cat.icon)} ${esc(cat.name)}</div>` : '')
-    + `<b>${esc(calc.name)}</b><p>${esc(calc.desc)}</p>`
+    + `<b><a href="#">${esc(calc.name)}</a></b><p>${esc(calc.desc)}</p>`
     + `<div class="chips">${(calc.std || []).slice(0, 3).map((s) => `<span class="chip">${esc(s)}</span>`).join('')}</div>`
     + '</div>';
 }
@@ -46,7 +49,7 @@ const cardList = (calcs, withCat) => `<div class="list">${calcs.map((c) => cardH
 
 /** A list page; `counted` adds the line "{n} kalkulator" under the heading (Indonesian has no plural). */
 export function listPage(title, sub, calcs, withCat, { counted = false } = {}) {
-  return `<div class="crumb"><a data-go="home">Beranda</a> / ${esc(title)}</div>`
+  return `<div class="crumb"><a href="#" data-go="home">Beranda</a> / ${esc(title)}</div>`
     + `<h1>${esc(title)}</h1>`
     + (counted ? `<p class="list-count">${calcs.length} kalkulator</p>` : '')
     + `<p class="lead">${esc(sub)}</p>`
@@ -65,8 +68,8 @@ export function homeHTML() {
     + '</div>'
     + (recent.length ? '<h2 style="margin-top:24px">Terakhir dibuka</h2>' + cardList(recent, true) : '')
     + '<h2 style="margin-top:24px">Kategori</h2><div class="cats">'
-    + CATS.map((c) => `<div class="cat" data-go="${esc(c.id)}">${icon('div', c.icon, c.color)}`
-      + `<div><b>${esc(c.name)}</b><small>${countInCat(c.id)} kalkulator${MEP.includes(c.id) ? ' · MEP' : ''}</small></div></div>`).join('')
+    + CATS.map((c) => `<a class="cat" href="#" data-go="${esc(c.id)}">${icon('div', c.icon, c.color)}`
+      + `<div><b>${esc(c.name)}</b><small>${countInCat(c.id)} kalkulator${MEP.includes(c.id) ? ' · MEP' : ''}</small></div></a>`).join('')
     + '</div>'
     + '<p class="disc">Hasil ditujukan untuk estimasi awal, pembelajaran, dan pengecekan cepat — bukan pengganti desain dan tanggung jawab tenaga ahli bersertifikat. Selalu verifikasi terhadap standar dan peraturan setempat yang berlaku.</p>';
 }

@@ -42,9 +42,11 @@ const frame = (page) => page.evaluate(() => ({
   top: [...document.getElementById('app').children].map((e) => `${e.tagName.toLowerCase()}#${e.id}`),
   nav: document.querySelectorAll('#nav > button.nv').length,
   heads: document.querySelectorAll('#nav > .nvh').length,
-  foreign: document.querySelectorAll('script:not([src]), iframe, object, embed, img, style, [onerror], [onload], a[href]').length,
+  // The interface's own links lead to "#" or "#main" (the click handler does what they name).
+  foreign: document.querySelectorAll('script:not([src]), iframe, object, embed, img, style, [onerror], [onload], a[href]:not([href="#"]):not([href="#main"])').length,
   svgInMain: [...document.querySelectorAll('#main svg')].filter((s) => !s.closest('#ill')).length,
-  title: document.title,
+  // The document title names the view: the start page's own title at home, else "… — Brevanta".
+  title: document.title === 'Brevanta — Kalkulator Teknik Sipil, Arsitektur & MEP' || document.title.endsWith(' — Brevanta'),
 }));
 const SOUND_FRAME = {
   top: ['aside#side', 'main#main'],
@@ -52,7 +54,7 @@ const SOUND_FRAME = {
   heads: 3,
   foreign: 0,
   svgInMain: 0,
-  title: 'Brevanta — Kalkulator Teknik Sipil, Arsitektur & MEP',
+  title: true,
 };
 
 /** Raw text of every local-storage entry, read around any stand-in the test put on Storage. */
@@ -73,6 +75,7 @@ test('hostile text typed into the search box is shown as typed and runs nothing'
     assert.equal(await page.textContent('#main h1'), `Hasil pencarian “${q.trim()}”`, label);
     assert.equal(await page.textContent('#main .crumb'), `Beranda / Hasil pencarian “${q.trim()}”`, label);
     assert.deepEqual(await frame(page), SOUND_FRAME, label);
+    assert.equal(await page.title(), `Hasil pencarian “${q.trim()}” — Brevanta`, `${label}: the title shows the query as typed`);
     assert.equal(await page.$$eval('#main > *', (els) => els.length), 5, `${label}: crumb, heading, count, lead, list`);
     assert.equal(await pwned(page), undefined, label);
   }

@@ -78,7 +78,7 @@ test('hidden explanations leave labels, units and controls in place', async () =
   await app.close();
 });
 
-test('between 960 and 1100 pixels the calculator stacks; at 760 the sidebar goes', async () => {
+test('between 960 and 1100 pixels the calculator stacks; at 760 the sidebar folds into its menu button', async () => {
   const app = await onCalc(suite, 'fx-area', { viewport: { width: 1000, height: 700 } });
   const { page } = app;
   const cols = (await style(page, '.calc', ['grid-template-columns']))['grid-template-columns'].split(' ');
@@ -89,8 +89,18 @@ test('between 960 and 1100 pixels the calculator stacks; at 760 the sidebar goes
   assert.ok(await top('#res') < await top('#steps'));
   assert.equal(await page.isVisible('#side'), true);
 
+  assert.equal(await page.isVisible('#menuBtn'), false, 'no menu button beside a full sidebar');
+
   await page.setViewportSize({ width: 740, height: 700 });
-  assert.equal(await page.isVisible('#side'), false);
+  // The sidebar is a bar above the content holding the brand and the menu button; the rest waits
+  // behind the button.
+  for (const [sel, shown] of [['.brand', true], ['#menuBtn', true], ['#q', false], ['#nav', false], ['.side-foot', false]]) {
+    assert.equal(await page.isVisible(sel), shown, sel);
+  }
+  const bar = await page.$eval('#side', (e) => e.getBoundingClientRect().toJSON());
+  const content = await page.$eval('#main', (e) => e.getBoundingClientRect().toJSON());
+  assert.equal(content.top, bar.bottom, 'the content starts below the bar');
+  assert.equal(content.width, 740, 'the content takes the whole width');
   assert.equal((await style(page, '#main', ['padding-left']))['padding-left'], '18px');
   await app.close();
 });
