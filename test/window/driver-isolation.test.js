@@ -7,7 +7,10 @@ import { execFileSync } from 'node:child_process';
 import { OUTSIDE, launch } from './harness.js';
 
 /** Runs `command` as `nobody` in the network namespace outside the test run. */
-const asNobodyOutside = (...command) => execFileSync('nsenter', [`--net=/proc/${OUTSIDE}/ns/net`, 'runuser', '-u', 'nobody', '--', ...command], { encoding: 'utf8' });
+const asNobodyOutside = (...command) => execFileSync('nsenter', [`--net=/proc/${OUTSIDE}/ns/net`, 'runuser', '-u', 'nobody', '--', ...command], {
+  encoding: 'utf8',
+  maxBuffer: 64 * 1024 * 1024, // the outer tables list every socket of the machine
+});
 
 const CONNECT = `const s = require('net').connect(Number(process.argv[1]), '127.0.0.1');
 s.on('connect', () => { console.log('connected'); process.exit(0); });
