@@ -122,4 +122,32 @@ if(BREVANTA_TESTS)
   add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
       $<TARGET_FILE:read_message_box>)
+
+  # ------------------------------------------------------------ the stand-in runtime
+  # brevanta.exe under Wine against a stand-in EmbeddedBrowserWebView.dll (test/windows/standin/):
+  # test-only, never installed or shipped. standin_tests registers it as a runtime, runs the real
+  # program with it and checks what the runtime saw. One process runs them all, so each run of the
+  # program serves every check made on it.
+  add_library(brevanta_standin SHARED test/windows/standin/standin.cpp)
+  set_target_properties(brevanta_standin PROPERTIES OUTPUT_NAME EmbeddedBrowserWebView PREFIX "")
+  target_include_directories(brevanta_standin PRIVATE shell)
+  target_link_libraries(brevanta_standin PRIVATE ole32 user32)
+  add_executable(standin_tests test/windows/standin_test.cpp)
+  target_link_libraries(standin_tests PRIVATE brevanta_win GTest::gtest_main)
+  target_compile_definitions(standin_tests PRIVATE
+    BREVANTA_EXE="$<TARGET_FILE:brevanta>"
+    BREVANTA_STANDIN_DLL="$<TARGET_FILE:brevanta_standin>"
+    BREVANTA_TABLE_LIST="${CMAKE_BINARY_DIR}/interface_files.list")
+  add_dependencies(standin_tests brevanta brevanta_standin)
+  # Checks of faults being fixed in the shell at the same time (the move notice, handlers and
+  # streams kept alive, the runtime look-up's order): registered, but disabled until the fixes are
+  # merged; then empty this list and they run with the others.
+  set(standin_pending "Visit.MovingTheWindowTellsTheView:Release.*:Lookup.PerUserFirstAndAStaleEntryGivesWay")
+  if(standin_pending)
+    add_test(NAME StandInRuntime COMMAND standin_tests --gtest_filter=-${standin_pending})
+    add_test(NAME StandInRuntime.PendingShellFixes COMMAND standin_tests --gtest_filter=${standin_pending})
+    set_tests_properties(StandInRuntime.PendingShellFixes PROPERTIES DISABLED TRUE)
+  else()
+    add_test(NAME StandInRuntime COMMAND standin_tests)
+  endif()
 endif()
