@@ -16,7 +16,7 @@ echo "== lint (undefined names, unused variables, import circles)"
 npm run --silent lint
 
 echo "== C++ format (.clang-format)"
-clang-format --dry-run -Werror shell/*/*.cpp shell/*/*.h test/shell/*.cpp test/windows/*.cpp
+clang-format --dry-run -Werror shell/*/*.cpp shell/*/*.h test/shell/*.cpp test/windows/*.cpp test/windows/*/*.cpp
 
 echo "== shell"
 ctest --test-dir build --output-on-failure
