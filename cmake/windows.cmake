@@ -47,14 +47,14 @@ target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 # folders, the runtime look-up and the one-window hand-over.
 add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
   shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp)
-target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
+target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 shlwapi ole32 user32)
 
 configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
 add_executable(brevanta WIN32 shell/common/main.cpp shell/common/start.cpp shell/common/reload_guard.cpp
   shell/windows/platform_win.cpp
   "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
-target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
+target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win)
 target_link_options(brevanta PRIVATE -s)  # no symbols in the shipped program
 
 # The per-user installer (NSIS).
@@ -103,6 +103,7 @@ if(BREVANTA_TESTS)
   target_link_options(instance_probe PRIVATE -municode)
   add_executable(windows_tests
     test/windows/webview2_abi_test.cpp
+    test/windows/webview2_com_test.cpp
     test/windows/webhost_win_test.cpp
     test/windows/webview2_runtime_test.cpp
     test/windows/instance_win_test.cpp

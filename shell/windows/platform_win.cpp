@@ -9,7 +9,6 @@
 
 #include <windows.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 #include <wrl/client.h>
 
 #include "windows/instance_win.h"
@@ -121,22 +120,6 @@ struct MainWindow {
         controller->put_Bounds(bounds);
     }
 
-    HRESULT serve(wv2::ICoreWebView2WebResourceRequestedEventArgs* args) {
-        ComPtr<wv2::ICoreWebView2WebResourceRequest> request;
-        wchar_t* raw = nullptr;
-        if (FAILED(args->get_Request(&request)) || FAILED(request->get_Uri(&raw))) return S_OK;
-        const TaskString uri(raw);
-        const win::WebReply reply = win::answer(web, files, uri.get());
-        ComPtr<IStream> body;
-        body.Attach(
-            SHCreateMemStream(reinterpret_cast<const BYTE*>(reply.body.data()), static_cast<UINT>(reply.body.size())));
-        ComPtr<wv2::ICoreWebView2WebResourceResponse> response;
-        if (body && SUCCEEDED(environment->CreateWebResourceResponse(body.Get(), reply.status, reply.reason.c_str(),
-                                                                     reply.headers.c_str(), &response)))
-            args->put_Response(response.Get());
-        return S_OK;
-    }
-
     HRESULT decide_navigation(wv2::ICoreWebView2NavigationStartingEventArgs* args) {
         wchar_t* raw = nullptr;
         if (FAILED(args->get_Uri(&raw))) return args->put_Cancel(TRUE);
@@ -189,7 +172,7 @@ struct MainWindow {
         wv2::EventRegistrationToken token;
         view->AddWebResourceRequestedFilter(win::request_filter(web).c_str(), wv2::kAllResources);
         view->add_WebResourceRequested(wv2::WebResourceRequested::make([this](auto*, auto* args) {
-                                           return serve(args);
+                                           return win::serve_request(web, files, *environment.Get(), *args);
                                        }).Get(),
                                        &token);
         const auto navigation =

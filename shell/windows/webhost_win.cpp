@@ -1,6 +1,12 @@
 #include "windows/webhost_win.h"
 
+#include <memory>
+
 #include <windows.h>
+#include <shlwapi.h>
+#include <wrl/client.h>
+
+#include "windows/webview2_handler.h"
 
 namespace brevanta::win {
 
@@ -44,6 +50,24 @@ WebReply answer(const AppConfig& web, FileTable files, std::wstring_view uri) {
         headers.append(name).append(": ").append(value);
     }
     return {reply.status, reason_for(reply.status), utf16(headers), std::move(reply.body)};
+}
+
+HRESULT serve_request(const AppConfig& web, FileTable files, wv2::ICoreWebView2Environment& environment,
+                      wv2::ICoreWebView2WebResourceRequestedEventArgs& args) {
+    using Microsoft::WRL::ComPtr;
+    ComPtr<wv2::ICoreWebView2WebResourceRequest> request;
+    wchar_t* raw = nullptr;
+    if (FAILED(args.get_Request(&request)) || !request || FAILED(request->get_Uri(&raw))) return S_OK;
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> uri(raw, CoTaskMemFree);  // the caller's to free
+    const WebReply reply = answer(web, files, uri.get());
+    const ComPtr<IStream> body = wv2::adopt(
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(reply.body.data()), static_cast<UINT>(reply.body.size())));
+    if (!body) return E_OUTOFMEMORY;
+    ComPtr<wv2::ICoreWebView2WebResourceResponse> response;
+    const HRESULT made = environment.CreateWebResourceResponse(body.Get(), reply.status, reply.reason.c_str(),
+                                                               reply.headers.c_str(), &response);
+    if (FAILED(made)) return made;
+    return args.put_Response(response.Get());
 }
 
 bool allow_navigation(const AppConfig& web, std::wstring_view uri) { return is_app_address(web, utf8(uri)); }

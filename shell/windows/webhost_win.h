@@ -7,6 +7,7 @@
 
 #include "common/config.h"
 #include "common/files.h"
+#include "windows/webview2.h"
 
 namespace brevanta::win {
 
@@ -30,6 +31,11 @@ struct WebReply {
 // Answers a request for `uri`: the files of the table on the virtual host, not found for anything
 // else (other hosts, schemes or ports get no file even when the path matches).
 WebReply answer(const AppConfig& web, FileTable files, std::wstring_view uri);
+
+// Answers the web view's request in `args` (answer() above), its body in a stream of its own that
+// the response holds and frees with itself. Requests that cannot be read are left unanswered.
+HRESULT serve_request(const AppConfig& web, FileTable files, wv2::ICoreWebView2Environment& environment,
+                      wv2::ICoreWebView2WebResourceRequestedEventArgs& args);
 
 // True when the window may show `uri`: only the virtual host; every other address is refused.
 bool allow_navigation(const AppConfig& web, std::wstring_view uri);

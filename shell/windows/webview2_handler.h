@@ -11,15 +11,23 @@
 
 namespace brevanta::wv2 {
 
+// Takes over the one reference `object` was made with (a `new` COM object, a stream the system made).
+// MinGW-w64's ComPtr::Attach adds a reference of its own (Microsoft's does not), so an attached
+// object is never freed: the shell never calls Attach.
+template <class Interface>
+Microsoft::WRL::ComPtr<Interface> adopt(Interface* object) {
+    Microsoft::WRL::ComPtr<Interface> owned;
+    *owned.GetAddressOf() = object;
+    return owned;
+}
+
 template <class Interface, class... Args>
 class Handler final : public Interface {
 public:
     using Function = std::function<HRESULT(Args...)>;
 
     static Microsoft::WRL::ComPtr<Interface> make(Function function) {
-        Microsoft::WRL::ComPtr<Interface> handler;
-        handler.Attach(new Handler(std::move(function)));
-        return handler;
+        return adopt<Interface>(new Handler(std::move(function)));
     }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
