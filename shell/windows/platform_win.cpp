@@ -345,10 +345,12 @@ public:
         MainWindow& main = *main_;
         // The runtime is looked for before any window shows, so a missing one costs the user one
         // message and no empty window.
-        if (!win::installed_runtime_version()) throw win::runtime_unavailable(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+        const auto runtime = win::find_runtime();
+        if (!runtime) throw win::runtime_unavailable(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
         environment_ready_ = wv2::EnvironmentCompleted::make(
             [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); });
-        const HRESULT started = win::create_environment(main.data_folder, environment_ready_.Get());
+        const HRESULT started =
+            win::create_environment(*runtime, win::web_view_data_folder(main.data_folder), environment_ready_.Get());
         if (FAILED(started)) throw win::runtime_unavailable(started);
         brevanta::open_window(main, window_class_);
         if (main.environment) main.make_view();  // the runtime answered at once
