@@ -46,7 +46,7 @@ target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
 # folders, the runtime look-up and the one-window hand-over.
 add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
-  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp)
+  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp shell/windows/window_win.cpp)
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 shlwapi ole32 user32)
 
 configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
@@ -104,6 +104,7 @@ if(BREVANTA_TESTS)
   add_executable(windows_tests
     test/windows/webview2_abi_test.cpp
     test/windows/webview2_com_test.cpp
+    test/windows/window_win_test.cpp
     test/windows/webhost_win_test.cpp
     test/windows/webview2_runtime_test.cpp
     test/windows/instance_win_test.cpp

@@ -18,6 +18,7 @@
 #include "windows/webview2.h"
 #include "windows/webview2_handler.h"
 #include "windows/webview2_runtime.h"
+#include "windows/window_win.h"
 
 namespace brevanta {
 
@@ -113,11 +114,10 @@ struct MainWindow {
         fail(error.what(), win::utf16(error.for_user()));
     }
 
-    void fit_view() {
-        if (!controller) return;
-        RECT bounds;
-        GetClientRect(window, &bounds);
-        controller->put_Bounds(bounds);
+    RECT client_area() const {
+        RECT client{};
+        GetClientRect(window, &client);
+        return client;
     }
 
     HRESULT decide_navigation(wv2::ICoreWebView2NavigationStartingEventArgs* args) {
@@ -188,7 +188,7 @@ struct MainWindow {
         view->add_ProcessFailed(wv2::ProcessFailed::make([this](auto*, auto* args) { return recover(args); }).Get(),
                                 &token);
 
-        fit_view();
+        controller->put_Bounds(client_area());
         controller->put_IsVisible(TRUE);
         view->Navigate(win::utf16(start_url(web)).c_str());
         controller->MoveFocus(wv2::kProgrammatic);
@@ -230,7 +230,11 @@ struct MainWindow {
                              suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
                 return 0;
             }
-            case WM_SIZE: fit_view(); return 0;
+            case WM_SIZE:
+            case WM_MOVE:
+            case WM_MOVING:
+                if (controller) win::tell_web_view(*controller.Get(), message, client_area());
+                break;
             case WM_SETFOCUS:
                 if (controller) controller->MoveFocus(wv2::kProgrammatic);
                 return 0;
@@ -265,8 +269,8 @@ HICON load_icon(HINSTANCE instance, int metric) {
         LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// Creates the main window at its inner size for the DPI of the monitor it opens on, centred in
-// that monitor's work area, and shows it.
+// Creates the main window at its inner size for the DPI of the monitor it opens on, no larger than
+// that monitor's work area and centred in it, and shows it.
 void open_window(MainWindow& main, const std::wstring& window_class) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW type{};
@@ -291,10 +295,9 @@ void open_window(MainWindow& main, const std::wstring& window_class) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int x = work.left + std::max(0L, (work.right - work.left - outer.cx) / 2);
-    const int y = work.top + std::max(0L, (work.bottom - work.top - outer.cy) / 2);
-    SetWindowPos(window, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = win::initial_window_rect(outer, monitor.rcWork);
+    SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     SetForegroundWindow(window);
