@@ -120,6 +120,17 @@ if(BREVANTA_TESTS)
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/start_without_runtime.sh"
       $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box>)
 
+  # The real executable under Wine with a runtime library that fails at the environment or the
+  # controller: the box names the step, and no empty window stays beside it.
+  add_library(failing_runtime SHARED test/windows/failing_runtime.cpp)
+  target_include_directories(failing_runtime PRIVATE shell)
+  set_target_properties(failing_runtime PROPERTIES PREFIX "" OUTPUT_NAME EmbeddedBrowserWebView
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/failing-runtime/EBWebView/x64")
+  add_test(NAME RuntimeFailures.NameTheStepAndLeaveNoWindow
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/runtime_failures.sh"
+      $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box> "${CMAKE_BINARY_DIR}/failing-runtime")
+  add_dependencies(read_message_box failing_runtime)
+
   # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
   add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include <windows.h>
+#include <shlobj.h>
 #include <shlwapi.h>
 #include <wrl/client.h>
 
+#include "common/platform.h"
 #include "windows/webview2_handler.h"
 
 namespace brevanta::win {
@@ -76,6 +78,21 @@ std::wstring user_data_folder(std::wstring_view local_app_data) {
     std::wstring folder(local_app_data);
     while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
     return folder + L"\\Brevanta";
+}
+
+void make_folder(const std::wstring& folder) {
+    // Either code may come back for a name already taken, by a folder or by a file: the folder is
+    // looked at either way.
+    const int made = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    if (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS || made == ERROR_FILE_EXISTS) {
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+        throw StartError("the Brevanta data folder's name is taken by a file: " + utf8(folder),
+                         "folder data Brevanta tidak dapat dibuat: ada berkas dengan nama yang sama");
+    }
+    throw StartError("the Brevanta data folder cannot be made: " + utf8(folder) + " (error " + std::to_string(made) +
+                         ")",
+                     "folder data Brevanta tidak dapat dibuat");
 }
 
 std::string utf8(std::wstring_view text) {

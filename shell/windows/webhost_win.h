@@ -44,6 +44,10 @@ bool allow_navigation(const AppConfig& web, std::wstring_view uri);
 // folder, never beside the executable, which may stand in a read-only place.
 std::wstring user_data_folder(std::wstring_view local_app_data);
 
+// Makes `folder` and the folders above it, or finds it made; throws StartError when it cannot be
+// made or a file (not a folder) has its name.
+void make_folder(const std::wstring& folder);
+
 std::string utf8(std::wstring_view text);
 std::wstring utf16(std::string_view text);
 

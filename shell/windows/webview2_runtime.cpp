@@ -99,22 +99,48 @@ HRESULT create_environment(const Runtime& runtime, const std::wstring& user_data
     return entry(true, 0, user_data_folder.c_str(), nullptr, handler);
 }
 
-std::wstring runtime_failure_reason(HRESULT result) {
+bool runtime_missing(HRESULT result) {
+    for (const DWORD error :
+         {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_MOD_NOT_FOUND, ERROR_PROC_NOT_FOUND, ERROR_BAD_EXE_FORMAT})
+        if (result == HRESULT_FROM_WIN32(error)) return true;
+    return false;
+}
+
+std::wstring hresult_text(HRESULT result) {
     wchar_t code[16];
     std::swprintf(code, 16, L"0x%08lX", static_cast<unsigned long>(result));
-    if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND))
-        return L"WebView2 Runtime tidak ditemukan di komputer ini (kode " + std::wstring(code) + L").";
-    if (result == HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND) || result == HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND) ||
-        result == HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT))
-        return L"WebView2 Runtime tidak dapat dimuat (kode " + std::wstring(code) + L").";
-    return L"Tampilan web WebView2 tidak dapat dibuat (kode " + std::wstring(code) + L").";
+    return code;
+}
+
+std::wstring runtime_failure_reason(HRESULT result) {
+    const std::wstring code = L" (kode " + hresult_text(result) + L").";
+    if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND))
+        return L"WebView2 Runtime tidak ditemukan di komputer ini" + code;
+    if (runtime_missing(result)) return L"WebView2 Runtime tidak dapat dimuat" + code;
+    return L"WebView2 Runtime tidak dapat dimulai" + code;
 }
 
 RuntimeUnavailable runtime_unavailable(HRESULT result) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
-    return RuntimeUnavailable(std::string("the WebView2 web view cannot be had: HRESULT ") + code,
+    return RuntimeUnavailable("the WebView2 runtime cannot be had: HRESULT " + utf8(hresult_text(result)),
                               utf8(runtime_failure_reason(result)));
+}
+
+std::exception_ptr web_view_failure(WebViewStep step, HRESULT result) {
+    if (runtime_missing(result)) return std::make_exception_ptr(runtime_unavailable(result));
+    struct Words {
+        const char* diagnostic;
+        const wchar_t* for_user;
+    };
+    const Words words =
+        step == WebViewStep::environment
+            ? Words{"the WebView2 environment cannot be created", L"WebView2 Runtime tidak dapat dimulai"}
+        : step == WebViewStep::controller
+            ? Words{"the WebView2 controller cannot be created", L"Tampilan web WebView2 tidak dapat dibuat"}
+            : Words{"the WebView2 web view or its settings cannot be had",
+                    L"Tampilan web WebView2 tidak dapat disiapkan"};
+    const std::wstring code = hresult_text(result);
+    return std::make_exception_ptr(StartError(std::string(words.diagnostic) + ": HRESULT " + utf8(code),
+                                              utf8(std::wstring(words.for_user) + L" (kode " + code + L").")));
 }
 
 std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable) {

@@ -2,6 +2,7 @@
 // Microsoft documents for detecting an installed runtime, and the runtime's own library.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,11 +65,22 @@ struct RuntimeUnavailable : StartError {
 // installed.
 std::wstring failure_message(std::wstring_view reason, bool runtime_unavailable);
 
-// Why the web view could not be had, in the user's words, for an HRESULT of its creation.
+// True when `result` says the runtime is missing or its library cannot be loaded.
+bool runtime_missing(HRESULT result);
+
+// Why the runtime could not be had, in the user's words, for an HRESULT of finding or loading it.
 std::wstring runtime_failure_reason(HRESULT result);
 
-// The failure for an HRESULT of the web view's creation: the HRESULT for the log, the reason above
-// for the user.
+// The failure for an HRESULT of finding or loading the runtime: the HRESULT for the log, the
+// reason above for the user.
 RuntimeUnavailable runtime_unavailable(HRESULT result);
+
+// The steps of making the web view once the runtime is loaded, for saying which one failed.
+enum class WebViewStep { environment, controller, view };
+
+// The failure of `step` with `result`: RuntimeUnavailable when `result` says the runtime is missing
+// (runtime_missing), otherwise a StartError naming the step, without the hint to install a runtime
+// that is there.
+std::exception_ptr web_view_failure(WebViewStep step, HRESULT result);
 
 }  // namespace brevanta::win

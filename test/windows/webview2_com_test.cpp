@@ -3,7 +3,9 @@
 // file body for the life of the process, again on every reload: a leak no other test sees.
 
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <shlwapi.h>
 #include <wrl/client.h>
 
+#include "common/platform.h"
 #include "windows/webhost_win.h"
 #include "windows/webview2_handler.h"
 
@@ -83,12 +86,55 @@ TEST(Handlers, FreedWithTheirLastReference) {
     };
     for (const auto& c : cases) {
         {
-            const auto handler = NavigationStarting::make([held = alive](auto*, auto*) { return S_OK; });
+            const auto handler = NavigationStarting::make([held = alive](auto*, auto*) { return S_OK; }, nullptr);
             EXPECT_EQ(references(handler.Get()), 1u) << c.name;
             c.use(handler.Get());
             EXPECT_EQ(references(handler.Get()), 1u) << c.name;
         }
         EXPECT_EQ(alive.use_count(), 1) << c.name << ": the handler was never freed";
+    }
+}
+
+// An exception must not unwind into the runtime: the runtime is told E_FAIL and the exception goes
+// to the handler's failure report, as it was thrown (or as a std::runtime_error when it was no
+// std::exception), so that the one failure path can take it.
+TEST(Handlers, ExceptionsStopAtInvokeAndAreReported) {
+    const struct {
+        const char* name;
+        HRESULT (*function)();
+        HRESULT answer;
+        const char* reported;  // what() of the reported exception, nullptr: nothing reported
+        bool start_error;
+    } cases[] = {
+        {"returns", [] { return S_FALSE; }, S_FALSE, nullptr, false},
+        {"throws a StartError", []() -> HRESULT { throw brevanta::StartError("the page is gone", "Halaman hilang"); },
+         E_FAIL, "the page is gone", true},
+        {"throws bad_alloc", []() -> HRESULT { throw std::bad_alloc(); }, E_FAIL, "std::bad_alloc", false},
+        {"throws a number", []() -> HRESULT { throw 42; }, E_FAIL, "a WebView2 callback threw something unknown",
+         false},
+    };
+    for (const auto& c : cases) {
+        std::exception_ptr reported;
+        const auto handler = ProcessFailed::make([&](auto*, auto*) { return c.function(); },
+                                                 [&](std::exception_ptr error) { reported = std::move(error); });
+        HRESULT answer = S_OK;
+        EXPECT_NO_THROW(answer = handler->Invoke(nullptr, nullptr)) << c.name;
+        EXPECT_EQ(answer, c.answer) << c.name;
+        if (!c.reported) {
+            EXPECT_FALSE(reported) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(reported) << c.name;
+        try {
+            std::rethrow_exception(reported);
+        } catch (const brevanta::StartError& error) {
+            EXPECT_TRUE(c.start_error) << c.name;
+            EXPECT_STREQ(error.what(), c.reported) << c.name;
+            EXPECT_EQ(error.for_user(), "Halaman hilang") << c.name;
+        } catch (const std::exception& error) {
+            EXPECT_FALSE(c.start_error) << c.name;
+            EXPECT_STREQ(error.what(), c.reported) << c.name;
+        }
     }
 }
 

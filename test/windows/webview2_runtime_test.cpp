@@ -197,6 +197,48 @@ TEST(FailureMessage, NamesTheFailureTheReasonAndTheRuntime) {
     EXPECT_NE(runtime_failure_reason(E_ACCESSDENIED).find(L"0x80070005"), std::wstring::npos);
 }
 
+// Once the runtime is loaded, a step that fails says which one did; only a result saying the
+// runtime is missing brings the hint to install it.
+TEST(FailureMessage, EachStepSaysWhatFailed) {
+    const struct {
+        WebViewStep step;
+        HRESULT result;
+        bool runtime_missing;
+        const char* diagnostic;
+        const char* for_user;
+    } cases[] = {
+        {WebViewStep::controller, E_ACCESSDENIED, false,
+         "the WebView2 controller cannot be created: HRESULT 0x80070005",
+         "Tampilan web WebView2 tidak dapat dibuat (kode 0x80070005)."},
+        {WebViewStep::controller, HRESULT_FROM_WIN32(ERROR_INVALID_STATE), false,
+         "the WebView2 controller cannot be created: HRESULT 0x8007139F",
+         "Tampilan web WebView2 tidak dapat dibuat (kode 0x8007139F)."},
+        {WebViewStep::environment, E_FAIL, false, "the WebView2 environment cannot be created: HRESULT 0x80004005",
+         "WebView2 Runtime tidak dapat dimulai (kode 0x80004005)."},
+        {WebViewStep::view, E_NOINTERFACE, false,
+         "the WebView2 web view or its settings cannot be had: HRESULT 0x80004002",
+         "Tampilan web WebView2 tidak dapat disiapkan (kode 0x80004002)."},
+        {WebViewStep::environment, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), true,
+         "the WebView2 runtime cannot be had: HRESULT 0x80070002",
+         "WebView2 Runtime tidak ditemukan di komputer ini (kode 0x80070002)."},
+        {WebViewStep::controller, HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND), true,
+         "the WebView2 runtime cannot be had: HRESULT 0x8007007E",
+         "WebView2 Runtime tidak dapat dimuat (kode 0x8007007E)."},
+    };
+    for (const auto& c : cases) {
+        try {
+            std::rethrow_exception(web_view_failure(c.step, c.result));
+        } catch (const brevanta::StartError& error) {
+            const bool missing = dynamic_cast<const RuntimeUnavailable*>(&error) != nullptr;
+            EXPECT_EQ(missing, c.runtime_missing) << c.diagnostic;
+            EXPECT_STREQ(error.what(), c.diagnostic);
+            EXPECT_EQ(error.for_user(), c.for_user) << c.diagnostic;
+            const std::wstring box = failure_message(utf16(error.for_user()), missing);
+            EXPECT_EQ(box.find(L"harus terpasang") != std::wstring::npos, c.runtime_missing) << c.diagnostic;
+        }
+    }
+}
+
 TEST(FailureMessage, OtherFailuresDoNotBlameTheRuntime) {
     EXPECT_EQ(failure_message(L"Brevanta yang sudah berjalan tidak menjawab", false),
               L"gagal menjalankan aplikasi Brevanta\n\nBrevanta yang sudah berjalan tidak menjawab");
