@@ -134,5 +134,5 @@ if(BREVANTA_TESTS)
   # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
   add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
-      $<TARGET_FILE:read_message_box>)
+      $<TARGET_FILE:read_message_box> $<TARGET_FILE:instance_probe>)
 endif()

@@ -343,9 +343,10 @@ public:
     }
 
     std::unique_ptr<Instance> claim(const std::filesystem::path& data, std::chrono::milliseconds patience) override {
-        const auto names = win::instance_names(win::utf16(config_.app_id), data.native());
+        const std::wstring app_id = win::utf16(config_.app_id);
+        const auto names = win::instance_names(app_id, data.native());
         window_class_ = names.window_class;
-        return std::make_unique<win::Instance>(win::Instance::claim(names, patience));
+        return std::make_unique<win::Instance>(win::Instance::claim(names, app_id, patience));
     }
 
     void handed_over() override {}

@@ -70,6 +70,8 @@ int wmain(int argc, wchar_t** argv) {
     Beside beside{argc > 4 ? argv[4] : L""};
     if (!beside.prefix.empty()) EnumWindows(look_beside, reinterpret_cast<LPARAM>(&beside));
     PostMessageW(search.found, WM_COMMAND, IDOK, 0);
+    // Gone before this ends, so that a reader started next never finds this box again.
+    for (int tries = 0; IsWindow(search.found) && tries < 100; ++tries) Sleep(50);
     if (beside.found.empty()) return 0;
     std::fwprintf(stderr, L"also shown: a window of class %ls\n", beside.found.c_str());
     return 4;
