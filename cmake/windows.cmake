@@ -46,15 +46,15 @@ target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
 # folders, the runtime look-up and the one-window hand-over.
 add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
-  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp)
-target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 ole32 user32)
+  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp shell/windows/window_win.cpp)
+target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 shlwapi ole32 user32)
 
 configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
 add_executable(brevanta WIN32 shell/common/main.cpp shell/common/start.cpp shell/common/reload_guard.cpp
   shell/windows/platform_win.cpp
   "${CMAKE_CURRENT_BINARY_DIR}/brevanta.rc")
 target_include_directories(brevanta PRIVATE shell)
-target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win shlwapi)
+target_link_libraries(brevanta PRIVATE brevanta_interface brevanta_win)
 target_link_options(brevanta PRIVATE -s)  # no symbols in the shipped program
 
 # The per-user installer (NSIS).
@@ -103,6 +103,8 @@ if(BREVANTA_TESTS)
   target_link_options(instance_probe PRIVATE -municode)
   add_executable(windows_tests
     test/windows/webview2_abi_test.cpp
+    test/windows/webview2_com_test.cpp
+    test/windows/window_win_test.cpp
     test/windows/webhost_win_test.cpp
     test/windows/webview2_runtime_test.cpp
     test/windows/instance_win_test.cpp
@@ -118,10 +120,21 @@ if(BREVANTA_TESTS)
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/start_without_runtime.sh"
       $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box>)
 
+  # The real executable under Wine with a runtime library that fails at the environment or the
+  # controller: the box names the step, and no empty window stays beside it.
+  add_library(failing_runtime SHARED test/windows/failing_runtime.cpp)
+  target_include_directories(failing_runtime PRIVATE shell)
+  set_target_properties(failing_runtime PROPERTIES PREFIX "" OUTPUT_NAME EmbeddedBrowserWebView
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/failing-runtime/EBWebView/x64")
+  add_test(NAME RuntimeFailures.NameTheStepAndLeaveNoWindow
+    COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/runtime_failures.sh"
+      $<TARGET_FILE:brevanta> $<TARGET_FILE:read_message_box> "${CMAKE_BINARY_DIR}/failing-runtime")
+  add_dependencies(read_message_box failing_runtime)
+
   # The installer under Wine: silent install, the runtime warning, silent uninstall keeping the data.
   add_test(NAME Installer.InstallsPerUserAndUninstallsKeepingTheData
     COMMAND bash "${CMAKE_SOURCE_DIR}/test/windows/installer.sh" "${installer}" $<TARGET_FILE:brevanta>
-      $<TARGET_FILE:read_message_box>)
+      $<TARGET_FILE:read_message_box> $<TARGET_FILE:instance_probe>)
 
   # ------------------------------------------------------------ the stand-in runtime
   # brevanta.exe under Wine against a stand-in EmbeddedBrowserWebView.dll (test/windows/standin/):
@@ -139,15 +152,5 @@ if(BREVANTA_TESTS)
     BREVANTA_STANDIN_DLL="$<TARGET_FILE:brevanta_standin>"
     BREVANTA_TABLE_LIST="${CMAKE_BINARY_DIR}/interface_files.list")
   add_dependencies(standin_tests brevanta brevanta_standin)
-  # Checks of faults being fixed in the shell at the same time (the move notice, handlers and
-  # streams kept alive, the runtime look-up's order): registered, but disabled until the fixes are
-  # merged; then empty this list and they run with the others.
-  set(standin_pending "Visit.MovingTheWindowTellsTheView:Release.*:Lookup.PerUserFirstAndAStaleEntryGivesWay")
-  if(standin_pending)
-    add_test(NAME StandInRuntime COMMAND standin_tests --gtest_filter=-${standin_pending})
-    add_test(NAME StandInRuntime.PendingShellFixes COMMAND standin_tests --gtest_filter=${standin_pending})
-    set_tests_properties(StandInRuntime.PendingShellFixes PROPERTIES DISABLED TRUE)
-  else()
-    add_test(NAME StandInRuntime COMMAND standin_tests)
-  endif()
+  add_test(NAME StandInRuntime COMMAND standin_tests)
 endif()

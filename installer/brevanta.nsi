@@ -13,6 +13,8 @@ ManifestDPIAware true
 !define PRODUCT "Brevanta"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Brevanta"
 !define RUNTIME_KEY "Software\Microsoft\EdgeUpdate\Clients\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}"
+; Held by every running Brevanta of this session (shell/windows/instance_win.h, running_mutex_name).
+!define RUNNING_MUTEX "Local\id.brevanta.Brevanta.running"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -34,21 +36,48 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PRODUCT}"
 Page instfiles
 UninstPage instfiles
 
-; The runtime is found the way the application finds it: "pv" of the updater's client key, per
-; machine (32-bit view) or per user, above 0.0.0.0. Without it the program cannot open its window,
-; so the user is told before anything is copied (installing still goes on: the runtime can come later).
-; A silent install passes over the message.
+; A running Brevanta keeps its program file open: Windows refuses to replace or remove it. The
+; user is asked to close it first, and asked again while it still runs; Cancel stops the install
+; or the uninstall with nothing changed. A silent run stops at once (exit code 2).
+!macro WAIT_FOR_CLOSED un
+Function ${un}WaitForClosed
+again:
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+  StrCmp $0 0 closed
+  System::Call 'kernel32::CloseHandle(p r0)'
+  MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "Brevanta sedang berjalan.$\n$\nTutup Brevanta, lalu pilih OK untuk melanjutkan." /SD IDCANCEL IDOK again
+  SetErrorLevel 2
+  Quit
+closed:
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_CLOSED ""
+!insertmacro WAIT_FOR_CLOSED "un."
+
+; The runtime is found the way the application finds it: "pv" of the updater's client key above
+; 0.0.0.0, per user first, then per machine (32-bit view), so a stale entry in one does not hide
+; the other. Without it the program cannot open its window, so the user is told before anything
+; is copied (installing still goes on: the runtime can come later). A silent install passes over
+; the message.
 Function .onInit
+  Call WaitForClosed
+  ReadRegStr $0 HKCU "${RUNTIME_KEY}" "pv"
+  StrCmp $0 "" machine
+  StrCmp $0 "0.0.0.0" machine
+  Return
+machine:
   SetRegView 32
   ReadRegStr $0 HKLM "${RUNTIME_KEY}" "pv"
   SetRegView 64
-  StrCmp $0 "" 0 +2
-    ReadRegStr $0 HKCU "${RUNTIME_KEY}" "pv"
   StrCmp $0 "" missing
   StrCmp $0 "0.0.0.0" missing
   Return
 missing:
   MessageBox MB_OK|MB_ICONEXCLAMATION "Microsoft Edge WebView2 Runtime belum terpasang di komputer ini.$\n$\nBrevanta memerlukan WebView2 Runtime untuk berjalan. Pasang WebView2 Runtime dari Microsoft sebelum menjalankan Brevanta." /SD IDOK
+FunctionEnd
+
+Function un.onInit
+  Call un.WaitForClosed
 FunctionEnd
 
 Section "Brevanta"

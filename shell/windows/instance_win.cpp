@@ -35,6 +35,8 @@ InstanceNames instance_names(std::wstring_view app_id, std::wstring_view data_fo
     return {L"Local\\" + name, name + L".window"};
 }
 
+std::wstring running_mutex_name(std::wstring_view app_id) { return L"Local\\" + std::wstring(app_id) + L".running"; }
+
 UINT bring_to_front_message() {
     static const UINT message = RegisterWindowMessageW(L"id.brevanta.Brevanta.bring-to-front");
     return message;
@@ -49,7 +51,7 @@ bool handle_bring_to_front(HWND window, UINT message, LRESULT& result) {
     return true;
 }
 
-Instance Instance::claim(const InstanceNames& names, std::chrono::milliseconds patience) {
+Instance Instance::claim(const InstanceNames& names, std::wstring_view app_id, std::chrono::milliseconds patience) {
     HANDLE owned = nullptr;
     const bool owns = claim_or_hand_over(patience, [&](auto) {
         HANDLE mutex = CreateMutexW(nullptr, FALSE, names.mutex.c_str());
@@ -62,10 +64,12 @@ Instance Instance::claim(const InstanceNames& names, std::chrono::milliseconds p
         CloseHandle(mutex);
         return hand_over(names) ? ClaimTry::presented : ClaimTry::unanswered;
     });
-    return Instance(owns ? owned : nullptr);
+    if (!owns) return Instance(nullptr, nullptr);
+    return Instance(owned, CreateMutexW(nullptr, FALSE, running_mutex_name(app_id).c_str()));
 }
 
 Instance::~Instance() {
+    if (running_) CloseHandle(running_);
     if (mutex_) CloseHandle(mutex_);
 }
 

@@ -23,6 +23,11 @@ struct InstanceNames {
 };
 InstanceNames instance_names(std::wstring_view app_id, std::wstring_view data_folder);
 
+// The mutex every owner holds besides its own, named after the application alone, so that the
+// installer and the uninstaller (which know no data folder) see a running Brevanta of this session
+// before they replace or remove its program: "Local\id.brevanta.Brevanta.running".
+std::wstring running_mutex_name(std::wstring_view app_id);
+
 // The message a later start sends to the owner's window, and the owner's answer once its window is
 // at the front.
 UINT bring_to_front_message();
@@ -36,9 +41,13 @@ public:
     // Takes the mutex, or has its owner's window come to the front (then owner() is false). While the
     // owner has no window yet (it is starting) or does not answer, tries again until `patience` has
     // passed, then throws StartError (common/instance.h). An owner that ended has freed the mutex.
-    static Instance claim(const InstanceNames& names, std::chrono::milliseconds patience);
+    // The owner also holds running_mutex_name(`app_id`).
+    static Instance claim(const InstanceNames& names, std::wstring_view app_id, std::chrono::milliseconds patience);
 
-    Instance(Instance&& other) noexcept : mutex_(other.mutex_) { other.mutex_ = nullptr; }
+    Instance(Instance&& other) noexcept : mutex_(other.mutex_), running_(other.running_) {
+        other.mutex_ = nullptr;
+        other.running_ = nullptr;
+    }
     Instance& operator=(Instance&&) = delete;
     ~Instance() override;
 
@@ -48,8 +57,9 @@ public:
     void serve(std::function<void()>) override {}
 
 private:
-    explicit Instance(HANDLE mutex) : mutex_(mutex) {}
+    Instance(HANDLE mutex, HANDLE running) : mutex_(mutex), running_(running) {}
     HANDLE mutex_;
+    HANDLE running_;  // may be missing: only the installer looks at it
 };
 
 }  // namespace brevanta::win

@@ -2,6 +2,7 @@
 // files on a virtual host. Everything decided without a live web view is in webhost_win,
 // webview2_runtime and instance_win; this file only wires them to the window and the runtime.
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,7 +10,6 @@
 
 #include <windows.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 #include <wrl/client.h>
 
 #include "windows/instance_win.h"
@@ -19,6 +19,7 @@
 #include "windows/webview2.h"
 #include "windows/webview2_handler.h"
 #include "windows/webview2_runtime.h"
+#include "windows/window_win.h"
 
 namespace brevanta {
 
@@ -91,50 +92,45 @@ struct MainWindow {
     ComPtr<wv2::ICoreWebView2Environment> environment{};
     ComPtr<wv2::ICoreWebView2Controller> controller{};
     ComPtr<wv2::ICoreWebView2> view{};
-    std::string failure{};          // why the window was given up, if it was (for the log)
-    std::wstring failure_reason{};  // ...in the user's words
-    bool runtime_failure = true;    // ...and whether the web view could not be had at all
+    std::exception_ptr failure{};  // why the window was given up, if it was: thrown by run_loop
     ReloadGuard reloads{kReloadLimit, kReloadSpan};
 
-    // Gives up the window: the loop ends and the failure is reported, `reason` to the user.
+    MainWindow(const AppConfig& app, AppConfig served, FileTable table, std::wstring folder)
+            : config(app), web(std::move(served)), files(table), data_folder(std::move(folder)) {}
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // A window still there when the backend lets go (a failure thrown after it was made) goes with
+    // it, and first forgets this object: the failure's message box must not run its loop beside an
+    // empty window whose procedure would reach a freed MainWindow.
+    ~MainWindow() {
+        if (!window) return;
+        HWND closing = window;
+        SetWindowLongPtrW(closing, GWLP_USERDATA, 0);
+        window = nullptr;
+        if (controller) controller->Close();
+        DestroyWindow(closing);
+    }
+
+    // Gives up the window: the loop ends and run_loop throws `error` into the one failure path.
     // Closed through the message loop, never from inside one of the web view's own callbacks.
-    void fail(std::string diagnostic, std::wstring reason) {
-        if (failure.empty()) {
-            failure = std::move(diagnostic);
-            failure_reason = std::move(reason);
-        }
-        if (window)
-            PostMessageW(window, WM_CLOSE, 0, 0);
-        else
-            PostQuitMessage(0);
+    // Before the window exists, open_window throws it instead.
+    void fail(std::exception_ptr error) {
+        if (!failure) failure = std::move(error);
+        if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    void fail(const StartError& error) { fail(std::make_exception_ptr(error)); }
+    void fail(win::WebViewStep step, HRESULT result) { fail(win::web_view_failure(step, result)); }
+
+    // What each handler does with an exception its function threw.
+    wv2::Failed failed() {
+        return [this](std::exception_ptr error) { fail(std::move(error)); };
     }
 
-    void fail_runtime(HRESULT result) {
-        const win::RuntimeUnavailable error = win::runtime_unavailable(result);
-        fail(error.what(), win::utf16(error.for_user()));
-    }
-
-    void fit_view() {
-        if (!controller) return;
-        RECT bounds;
-        GetClientRect(window, &bounds);
-        controller->put_Bounds(bounds);
-    }
-
-    HRESULT serve(wv2::ICoreWebView2WebResourceRequestedEventArgs* args) {
-        ComPtr<wv2::ICoreWebView2WebResourceRequest> request;
-        wchar_t* raw = nullptr;
-        if (FAILED(args->get_Request(&request)) || FAILED(request->get_Uri(&raw))) return S_OK;
-        const TaskString uri(raw);
-        const win::WebReply reply = win::answer(web, files, uri.get());
-        ComPtr<IStream> body;
-        body.Attach(
-            SHCreateMemStream(reinterpret_cast<const BYTE*>(reply.body.data()), static_cast<UINT>(reply.body.size())));
-        ComPtr<wv2::ICoreWebView2WebResourceResponse> response;
-        if (body && SUCCEEDED(environment->CreateWebResourceResponse(body.Get(), reply.status, reply.reason.c_str(),
-                                                                     reply.headers.c_str(), &response)))
-            args->put_Response(response.Get());
-        return S_OK;
+    RECT client_area() const {
+        RECT client{};
+        GetClientRect(window, &client);
+        return client;
     }
 
     HRESULT decide_navigation(wv2::ICoreWebView2NavigationStartingEventArgs* args) {
@@ -151,11 +147,10 @@ struct MainWindow {
         wv2::ProcessFailedKind kind;
         if (FAILED(args->get_ProcessFailedKind(&kind))) return S_OK;
         if (kind == wv2::kBrowserProcessExited) {
-            fail("the WebView2 browser process ended", L"WebView2 berhenti bekerja.");
+            fail(StartError("the WebView2 browser process ended", "WebView2 berhenti bekerja."));
         } else if (kind == wv2::kRenderProcessExited) {
             if (reloads.allow(ReloadGuard::Clock::now())) return view->Reload();
-            runtime_failure = false;
-            fail("the page stopped again and again", L"Halaman berhenti berulang kali.");
+            fail(StartError("the page stopped again and again", "Halaman berhenti berulang kali."));
         }
         return S_OK;
     }
@@ -171,7 +166,7 @@ struct MainWindow {
 
     HRESULT on_controller(HRESULT result, wv2::ICoreWebView2Controller* created) {
         if (FAILED(result) || !created) {
-            fail_runtime(FAILED(result) ? result : E_FAIL);
+            fail(win::WebViewStep::controller, FAILED(result) ? result : E_POINTER);
             return S_OK;
         }
         if (!window) {  // closed while the view was being made
@@ -181,31 +176,33 @@ struct MainWindow {
         controller = created;
         ComPtr<wv2::ICoreWebView2Settings> settings;
         if (FAILED(controller->get_CoreWebView2(&view)) || FAILED(view->get_Settings(&settings))) {
-            fail_runtime(E_NOINTERFACE);
+            fail(win::WebViewStep::view, E_NOINTERFACE);
             return S_OK;
         }
         configure(settings.Get());
 
         wv2::EventRegistrationToken token;
         view->AddWebResourceRequestedFilter(win::request_filter(web).c_str(), wv2::kAllResources);
-        view->add_WebResourceRequested(wv2::WebResourceRequested::make([this](auto*, auto* args) {
-                                           return serve(args);
-                                       }).Get(),
+        view->add_WebResourceRequested(wv2::WebResourceRequested::make(
+                                           [this](auto*, auto* args) {
+                                               return win::serve_request(web, files, *environment.Get(), *args);
+                                           },
+                                           failed())
+                                           .Get(),
                                        &token);
         const auto navigation =
-            wv2::NavigationStarting::make([this](auto*, auto* args) { return decide_navigation(args); });
+            wv2::NavigationStarting::make([this](auto*, auto* args) { return decide_navigation(args); }, failed());
         view->add_NavigationStarting(navigation.Get(), &token);
         view->add_FrameNavigationStarting(navigation.Get(), &token);
         // No second window: the request is marked handled and nothing opens.
-        view->add_NewWindowRequested(wv2::NewWindowRequested::make([](auto*, auto* args) {
-                                         return args->put_Handled(TRUE);
-                                     }).Get(),
-                                     &token);
+        view->add_NewWindowRequested(
+            wv2::NewWindowRequested::make([](auto*, auto* args) { return args->put_Handled(TRUE); }, failed()).Get(),
+            &token);
 
-        view->add_ProcessFailed(wv2::ProcessFailed::make([this](auto*, auto* args) { return recover(args); }).Get(),
-                                &token);
+        view->add_ProcessFailed(
+            wv2::ProcessFailed::make([this](auto*, auto* args) { return recover(args); }, failed()).Get(), &token);
 
-        fit_view();
+        controller->put_Bounds(client_area());
         controller->put_IsVisible(TRUE);
         view->Navigate(win::utf16(start_url(web)).c_str());
         controller->MoveFocus(wv2::kProgrammatic);
@@ -214,7 +211,7 @@ struct MainWindow {
 
     HRESULT on_environment(HRESULT result, wv2::ICoreWebView2Environment* created) {
         if (FAILED(result) || !created) {
-            fail_runtime(FAILED(result) ? result : E_FAIL);
+            fail(win::WebViewStep::environment, FAILED(result) ? result : E_POINTER);
             return S_OK;
         }
         environment = created;
@@ -224,12 +221,10 @@ struct MainWindow {
 
     // Once both the environment and the window are there.
     void make_view() {
-        const HRESULT started =
-            environment->CreateCoreWebView2Controller(window,
-                                                      wv2::ControllerCompleted::make([this](HRESULT r, auto* c) {
-                                                          return on_controller(r, c);
-                                                      }).Get());
-        if (FAILED(started)) fail_runtime(started);
+        const HRESULT started = environment->CreateCoreWebView2Controller(
+            window,
+            wv2::ControllerCompleted::make([this](HRESULT r, auto* c) { return on_controller(r, c); }, failed()).Get());
+        if (FAILED(started)) fail(win::WebViewStep::controller, started);
     }
 
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -247,7 +242,11 @@ struct MainWindow {
                              suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
                 return 0;
             }
-            case WM_SIZE: fit_view(); return 0;
+            case WM_SIZE:
+            case WM_MOVE:
+            case WM_MOVING:
+                if (controller) win::tell_web_view(*controller.Get(), message, client_area());
+                break;
             case WM_SETFOCUS:
                 if (controller) controller->MoveFocus(wv2::kProgrammatic);
                 return 0;
@@ -282,8 +281,8 @@ HICON load_icon(HINSTANCE instance, int metric) {
         LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// Creates the main window at its inner size for the DPI of the monitor it opens on, centred in
-// that monitor's work area, and shows it.
+// Creates the main window at its inner size for the DPI of the monitor it opens on, no larger than
+// that monitor's work area and centred in it, and shows it.
 void open_window(MainWindow& main, const std::wstring& window_class) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW type{};
@@ -308,10 +307,9 @@ void open_window(MainWindow& main, const std::wstring& window_class) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int x = work.left + std::max(0L, (work.right - work.left - outer.cx) / 2);
-    const int y = work.top + std::max(0L, (work.bottom - work.top - outer.cy) / 2);
-    SetWindowPos(window, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = win::initial_window_rect(outer, monitor.rcWork);
+    SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     SetForegroundWindow(window);
@@ -340,16 +338,15 @@ public:
 
     std::filesystem::path data_folder() override {
         const std::wstring folder = win::user_data_folder(local_app_data());
-        const int made = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
-        if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS)
-            throw StartError("the Brevanta data folder cannot be made", "folder data Brevanta tidak dapat dibuat");
+        win::make_folder(folder);
         return folder;
     }
 
     std::unique_ptr<Instance> claim(const std::filesystem::path& data, std::chrono::milliseconds patience) override {
-        const auto names = win::instance_names(win::utf16(config_.app_id), data.native());
+        const std::wstring app_id = win::utf16(config_.app_id);
+        const auto names = win::instance_names(app_id, data.native());
         window_class_ = names.window_class;
-        return std::make_unique<win::Instance>(win::Instance::claim(names, patience));
+        return std::make_unique<win::Instance>(win::Instance::claim(names, app_id, patience));
     }
 
     void handed_over() override {}
@@ -358,15 +355,20 @@ public:
     StorageChoice guard_storage(const std::filesystem::path& data) override { return {data}; }
 
     void open_window(const StorageChoice& storage) override {
-        main_.reset(new MainWindow{config_, win::with_virtual_host(config_), files_, storage.folder.native()});
+        main_ = std::make_unique<MainWindow>(config_, win::with_virtual_host(config_), files_, storage.folder.native());
         MainWindow& main = *main_;
         // The runtime is looked for before any window shows, so a missing one costs the user one
         // message and no empty window.
-        if (!win::installed_runtime_version()) throw win::runtime_unavailable(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+        const auto runtime = win::find_runtime();
+        if (!runtime) throw win::runtime_unavailable(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
         environment_ready_ = wv2::EnvironmentCompleted::make(
-            [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); });
-        const HRESULT started = win::create_environment(main.data_folder, environment_ready_.Get());
-        if (FAILED(started)) throw win::runtime_unavailable(started);
+            [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); },
+            main.failed());
+        const HRESULT started =
+            win::create_environment(*runtime, win::web_view_data_folder(main.data_folder), environment_ready_.Get());
+        if (FAILED(started)) std::rethrow_exception(win::web_view_failure(win::WebViewStep::environment, started));
+        // A runtime may answer at once: a failure then is thrown before any window shows.
+        if (main.failure) std::rethrow_exception(main.failure);
         brevanta::open_window(main, window_class_);
         if (main.environment) main.make_view();  // the runtime answered at once
     }
@@ -382,9 +384,7 @@ public:
         }
         MainWindow& main = *main_;
         main.environment.Reset();
-        if (main.failure.empty()) return;
-        if (main.runtime_failure) throw win::RuntimeUnavailable(main.failure, win::utf8(main.failure_reason));
-        throw StartError(main.failure, win::utf8(main.failure_reason));
+        if (main.failure) std::rethrow_exception(main.failure);
     }
 
     void close() noexcept override {

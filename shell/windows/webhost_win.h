@@ -7,6 +7,7 @@
 
 #include "common/config.h"
 #include "common/files.h"
+#include "windows/webview2.h"
 
 namespace brevanta::win {
 
@@ -31,12 +32,21 @@ struct WebReply {
 // else (other hosts, schemes or ports get no file even when the path matches).
 WebReply answer(const AppConfig& web, FileTable files, std::wstring_view uri);
 
+// Answers the web view's request in `args` (answer() above), its body in a stream of its own that
+// the response holds and frees with itself. Requests that cannot be read are left unanswered.
+HRESULT serve_request(const AppConfig& web, FileTable files, wv2::ICoreWebView2Environment& environment,
+                      wv2::ICoreWebView2WebResourceRequestedEventArgs& args);
+
 // True when the window may show `uri`: only the virtual host; every other address is refused.
 bool allow_navigation(const AppConfig& web, std::wstring_view uri);
 
 // The web view's own folder (local storage, caches) under the user's local application data
 // folder, never beside the executable, which may stand in a read-only place.
 std::wstring user_data_folder(std::wstring_view local_app_data);
+
+// Makes `folder` and the folders above it, or finds it made; throws StartError when it cannot be
+// made or a file (not a folder) has its name.
+void make_folder(const std::wstring& folder);
 
 std::string utf8(std::wstring_view text);
 std::wstring utf16(std::string_view text);

@@ -2,10 +2,13 @@
 # The installer under Wine. Without a WebView2 Runtime an interactive install warns first; a silent
 # install (/S) puts brevanta.exe into %LOCALAPPDATA%\Programs\Brevanta with the uninstaller, a
 # Start-menu shortcut and this user's uninstall key; a silent uninstall removes exactly those and
-# leaves the user's stored data (%LOCALAPPDATA%\Brevanta) as it was.
-#   installer.sh <setup.exe> <brevanta.exe> <read_message_box.exe>
+# leaves the user's stored data (%LOCALAPPDATA%\Brevanta) as it was. While Brevanta runs (a probe
+# holding its running mutex: Wine does not lock a running program, Windows does), neither replaces
+# or removes the program: a silent run stops with exit code 2, an interactive one asks until it is
+# closed. A stale per-machine runtime entry does not hide a per-user runtime from the warning.
+#   installer.sh <setup.exe> <brevanta.exe> <read_message_box.exe> <instance_probe.exe>
 set -u
-setup="$1" app="$2" reader="$3"
+setup="$1" app="$2" reader="$3" probe="$4"
 wine="$(dirname "$0")/../../scripts/wine-run.sh"
 export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build-win/wine}"
 out="$(dirname "$app")/test-output/installer"
@@ -55,6 +58,68 @@ for value in 'DisplayName    REG_SZ    Brevanta' 'DisplayVersion    REG_SZ    1.
   grep -qF "$value" "$out/key.txt" || fail "the uninstall key lacks $value"
 done
 echo "-- after install: $(ls "$install_dir" | tr '\n' ' ')"
+
+# Brevanta running: the probe owns as the application does, for at most 30 s; its window answers
+# a later start, which is how Brevanta is closed here.
+start_brevanta() {
+  WINE_TIMEOUT=120 "$wine" "$probe" owner id.brevanta.Brevanta 'C:\brevanta-installer-test' 0 >"$out/probe.txt" 2>&1 &
+  probe_pid=$!
+  for _ in $(seq 1 100); do
+    "$wine" "$probe" running id.brevanta.Brevanta >/dev/null 2>&1 && return
+    sleep 0.2
+  done
+  fail "the probe never ran"
+}
+close_brevanta() {
+  WINE_TIMEOUT=60 "$wine" "$probe" second id.brevanta.Brevanta 'C:\brevanta-installer-test' >/dev/null 2>&1
+  wait "$probe_pid" || fail "the probe ended before it was closed: it ran out of time"
+}
+
+start_brevanta
+printf 'marker' >"$install_dir/brevanta.exe"  # tells whether the program was replaced
+
+WINE_TIMEOUT=120 "$wine" "$setup" /S >"$out/install-running.txt" 2>&1
+status=$?
+[[ $status -eq 2 ]] || fail "a silent install over a running Brevanta exited $status, expected 2"
+[[ "$(cat "$install_dir/brevanta.exe")" == marker ]] || fail "a silent install replaced the running program"
+
+WINE_TIMEOUT=60 "$wine" "$install_dir/uninstall.exe" /S "_?=$(printf '%s' "$install_dir" | sed 's|.*/drive_c|C:|; s|/|\\|g')" \
+  >"$out/uninstall-running.txt" 2>&1
+status=$?
+[[ $status -eq 2 ]] || fail "a silent uninstall of a running Brevanta exited $status, expected 2"
+[[ -f "$install_dir/brevanta.exe" ]] || fail "a silent uninstall removed the running program"
+close_brevanta
+
+# Interactive, with a healthy per-user runtime and a stale per-machine entry: asked to close
+# Brevanta, asked again while it runs, then installed once it is closed, with no runtime warning.
+client='Software\Microsoft\EdgeUpdate\Clients\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}'
+"$wine" reg add "HKCU\\$client" /v pv /t REG_SZ /d 120.0.2210.91 /f >/dev/null 2>&1
+"$wine" reg add "HKLM\\$client" /v pv /t REG_SZ /d 0.0.0.0 /reg:32 /f >/dev/null 2>&1
+start_brevanta
+WINE_TIMEOUT=120 "$wine" "$setup" >"$out/interactive-running.txt" 2>&1 &
+setup_pid=$!
+WINE_TIMEOUT=60 "$wine" "$reader" "Instalasi Program Brevanta" 45 >"$out/running-1.txt" 2>&1 ||
+  fail "no question while Brevanta runs"
+grep -qF "Brevanta sedang berjalan" "$out/running-1.txt" || fail "the question does not say Brevanta runs"
+WINE_TIMEOUT=60 "$wine" "$reader" "Instalasi Program Brevanta" 45 >"$out/running-2.txt" 2>&1 ||
+  fail "no second question while Brevanta still runs"
+grep -qF "Brevanta sedang berjalan" "$out/running-2.txt" || fail "the second question does not say Brevanta runs"
+# Brevanta closes (the probe ends once a later start reached it), then OK goes on.
+close_brevanta
+WINE_TIMEOUT=60 "$wine" "$reader" "Instalasi Program Brevanta" 45 >"$out/running-3.txt" 2>&1 ||
+  fail "no third question"
+grep -qF "Brevanta sedang berjalan" "$out/running-3.txt" || fail "the third box is not the question"
+# A box now would be the runtime warning, which the healthy per-user runtime rules out.
+WINE_TIMEOUT=30 "$wine" "$reader" "Instalasi Program Brevanta" 10 >"$out/running-warning.txt" 2>&1 &&
+  fail "a runtime warning though the user has a runtime: $(cat "$out/running-warning.txt")"
+wait "$setup_pid"
+status=$?
+[[ $status -eq 0 ]] || fail "the install after Brevanta closed exited $status"
+cmp -s "$app" "$install_dir/brevanta.exe" || fail "the program was not replaced once Brevanta closed"
+"$wine" reg delete "HKCU\\$client" /f >/dev/null 2>&1
+"$wine" reg delete "HKLM\\$client" /reg:32 /f >/dev/null 2>&1
+echo "-- while Brevanta ran: silent runs stopped (2), the interactive one asked until it closed:"
+cat "$out/running-1.txt"
 
 # Silent uninstall; it hands over to a copy of itself and returns at once, so wait for its work.
 WINE_TIMEOUT=60 "$wine" "$install_dir/uninstall.exe" /S >"$out/uninstall.txt" 2>&1

@@ -62,14 +62,39 @@ TEST(InstanceNames, OneFolderOneName) {
 }
 
 TEST(Instance, FirstStartOwnsAndTheNameIsFreedWithIt) {
-    const auto names = instance_names(unique_app_id(L"own"), L"C:\\data");
+    const std::wstring app_id = unique_app_id(L"own");
+    const auto names = instance_names(app_id, L"C:\\data");
     {
-        const auto first = Instance::claim(names, 1s);
+        const auto first = Instance::claim(names, app_id, 1s);
         EXPECT_TRUE(first.owner());
         // Held, and nobody's window answers: a later start gives up after its patience.
-        EXPECT_THROW(Instance::claim(names, 300ms), brevanta::StartError);
+        EXPECT_THROW(Instance::claim(names, app_id, 300ms), brevanta::StartError);
     }
-    EXPECT_TRUE(Instance::claim(names, 1s).owner());
+    EXPECT_TRUE(Instance::claim(names, app_id, 1s).owner());
+}
+
+// The installer knows no data folder: it looks for the application's running mutex, which every
+// owner holds (whatever its folder) and lets go with its claim.
+bool running(const std::wstring& app_id) {
+    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, brevanta::win::running_mutex_name(app_id).c_str());
+    if (mutex) CloseHandle(mutex);
+    return mutex != nullptr;
+}
+
+TEST(Instance, AnOwnerIsSeenRunningByTheApplicationsNameAlone) {
+    EXPECT_EQ(brevanta::win::running_mutex_name(L"id.brevanta.Brevanta"), L"Local\\id.brevanta.Brevanta.running");
+    const std::wstring app_id = unique_app_id(L"running");
+    EXPECT_FALSE(running(app_id));
+    {
+        const auto owner = Instance::claim(instance_names(app_id, L"C:\\Users\\Sari\\Brevanta"), app_id, 1s);
+        ASSERT_TRUE(owner.owner());
+        EXPECT_TRUE(running(app_id));
+        // A start that gives up on the owner takes nothing that outlives it.
+        EXPECT_THROW(Instance::claim(instance_names(app_id, L"C:\\Users\\Sari\\Brevanta"), app_id, 300ms),
+                     brevanta::StartError);
+        EXPECT_TRUE(running(app_id));
+    }
+    EXPECT_FALSE(running(app_id)) << "the running mutex outlived the claim";
 }
 
 TEST(Instance, SecondStartBringsTheOwnersWindowForwardAndEnds) {
@@ -90,7 +115,8 @@ TEST(Instance, StartAfterTheOwnerEndedOwns) {
         ASSERT_EQ(second.exit_code(20000), 0);
         ASSERT_EQ(owner.exit_code(20000), 0);
     }
-    EXPECT_TRUE(Instance::claim(instance_names(unique_app_id(L"after"), L"C:\\data"), 1s).owner());
+    EXPECT_TRUE(
+        Instance::claim(instance_names(unique_app_id(L"after"), L"C:\\data"), unique_app_id(L"after"), 1s).owner());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # brevanta.exe under Wine (and an X display) on a machine without the WebView2 Runtime: it shows
 # the failure in Indonesian with its reason and the runtime it needs, and exits 1 once the box is
-# dismissed, with no crash (a crash exits 5 with Wine's crash dialog turned off). Two ways to lack
-# the runtime: no updater keys at all, and keys naming a runtime whose library is not there.
+# dismissed, with no crash (a crash exits 5 with Wine's crash dialog turned off). Three ways to lack
+# the runtime: no updater keys at all, keys naming a runtime whose library is not there (not found,
+# as with no keys), and a library that is there but cannot be loaded.
 #   start_without_runtime.sh <brevanta.exe> <read_message_box.exe>
 set -u
 app="$1" reader="$2"
@@ -54,7 +55,15 @@ expect_box no-keys "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime" "har
 "$wine" reg add "$client" /v pv /t REG_SZ /d 120.0.2210.91 /f >/dev/null 2>&1
 "$wine" reg add "$state" /v EBWebView /t REG_SZ /d 'C:\Program Files (x86)\Microsoft\EdgeWebView\Application\120.0.2210.91' /f \
   >/dev/null 2>&1
-expect_box keys-without-library "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime" "0x8007007E"
+expect_box keys-without-library "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime tidak ditemukan" "0x80070002"
+
+# A library that is there but is none (a damaged install): it cannot be loaded.
+damaged="$WINEPREFIX/drive_c/brevanta-damaged-runtime/120.0.2210.91/EBWebView/x64"
+mkdir -p "$damaged"
+echo "not a library" >"$damaged/EmbeddedBrowserWebView.dll"
+"$wine" reg add "$state" /v EBWebView /t REG_SZ /d 'C:\brevanta-damaged-runtime\120.0.2210.91' /f >/dev/null 2>&1
+expect_box damaged-library "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime tidak dapat dimuat" "harus"
+rm -rf "$WINEPREFIX/drive_c/brevanta-damaged-runtime"
 "$wine" reg delete "$client" /f >/dev/null 2>&1
 "$wine" reg delete "$state" /f >/dev/null 2>&1
 

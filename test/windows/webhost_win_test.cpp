@@ -1,6 +1,13 @@
 // What the Windows window answers on its virtual host and where it may go, decided without a web view.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include "common/platform.h"
 
 #include "windows/webhost_win.h"
 
@@ -106,6 +113,27 @@ TEST(UserDataFolder, UnderLocalApplicationData) {
     EXPECT_EQ(user_data_folder(L"C:\\Users\\Sari\\AppData\\Local"), L"C:\\Users\\Sari\\AppData\\Local\\Brevanta");
     EXPECT_EQ(user_data_folder(L"C:\\Users\\Sari\\AppData\\Local\\"), L"C:\\Users\\Sari\\AppData\\Local\\Brevanta");
     EXPECT_EQ(user_data_folder(L"D:\\Profil Bersama\\Local"), L"D:\\Profil Bersama\\Local\\Brevanta");
+}
+
+TEST(UserDataFolder, MadeOrFoundButNeverAFile) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::filesystem::path root =
+        std::filesystem::path(temp) / (L"brevanta-folder-" + std::to_wstring(GetCurrentProcessId()));
+    std::filesystem::remove_all(root);
+    const std::wstring nested = (root / L"Local" / L"Brevanta").wstring();
+
+    EXPECT_NO_THROW(brevanta::win::make_folder(nested)) << "made with the folders above it";
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_NO_THROW(brevanta::win::make_folder(nested)) << "found made";
+
+    const std::wstring taken = (root / L"Taken" / L"Brevanta").wstring();
+    std::filesystem::create_directories(root / L"Taken");
+    std::ofstream(std::filesystem::path(taken)) << "not a folder";
+    EXPECT_THROW(brevanta::win::make_folder(taken), brevanta::StartError) << "a file named Brevanta";
+    EXPECT_THROW(brevanta::win::make_folder((root / L"Taken" / L"Brevanta" / L"below").wstring()), brevanta::StartError)
+        << "below a file";
+    std::filesystem::remove_all(root);
 }
 
 TEST(Text, Utf8RoundTrip) {

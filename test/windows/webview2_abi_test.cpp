@@ -40,6 +40,7 @@ TEST(WebView2Slots, Controller) {
     EXPECT_EQ(slot(&ICoreWebView2Controller::put_IsVisible), nth(2));
     EXPECT_EQ(slot(&ICoreWebView2Controller::put_Bounds), nth(4));
     EXPECT_EQ(slot(&ICoreWebView2Controller::MoveFocus), nth(10));
+    EXPECT_EQ(slot(&ICoreWebView2Controller::NotifyParentWindowPositionChanged), nth(21));
     EXPECT_EQ(slot(&ICoreWebView2Controller::Close), nth(22));
     EXPECT_EQ(slot(&ICoreWebView2Controller::get_CoreWebView2), nth(23));
 }
