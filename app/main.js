@@ -10,7 +10,7 @@ import { searchCalcs } from './views/search.js';
 import { navHTML, homeHTML, listPage } from './views/lists.js';
 import { perFrame } from './lib/per-frame.js';
 import { morph } from './lib/morph.js';
-import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
+import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, undoInputs, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
 import { announcer } from './calc/announce.js';
 import { pageExtension, renderReport, studyClick, studyInput, studyKey } from './studies/index.js';
 
@@ -193,6 +193,7 @@ const ACTIONS = {
   themeBtn: () => applyTheme(shownTheme() === 'dark' ? 'light' : 'dark'),
   helpBtn: () => applyHelp(!shownHelp()),
   resetBtn: () => { const def = openDef(); if (def) resetCalc(def, main); },
+  undoBtn: () => { const def = openDef(); if (def) undoInputs(def, main); },
   copyBtn: () => copyResult(),
   printBtn: () => {
     settleCycle();
