@@ -13,7 +13,7 @@ import { resultKey } from './views/result-keys.js';
 import { perFrame } from './lib/per-frame.js';
 import { keepFocus, focusHeading, viewTitle } from './lib/focus.js';
 import { morph } from './lib/morph.js';
-import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
+import { extendPage, renderCalc, requestCycle, settleCycle, resetCalc, undoInputs, copyResult, favLabel, followStoredInputs } from './calc/calc-page.js';
 import { announcer } from './calc/announce.js';
 import { pageExtension, renderReport, studyClick, studyInput, studyKey } from './studies/index.js';
 
@@ -231,6 +231,7 @@ const ACTIONS = {
   themeBtn: () => applyTheme(shownTheme() === 'dark' ? 'light' : 'dark'),
   helpBtn: () => applyHelp(!shownHelp()),
   resetBtn: () => { const def = openDef(); if (def) keepFocus(main, () => resetCalc(def, main)); },
+  undoBtn: () => { const def = openDef(); if (def) keepFocus(main, () => undoInputs(def, main)); },
   copyBtn: () => copyResult(),
   printBtn: () => {
     settleCycle();

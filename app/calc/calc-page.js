@@ -14,6 +14,8 @@ import { morph } from '../lib/morph.js';
 import { copyFromButton } from '../lib/clipboard.js';
 import { valuesFor, isShown, evaluate, shownOutcome, drawing, rowValue, verdictLine, copyText, noteNonFinite } from './calc-model.js';
 import { checkInputs, WITHHELD } from './input-check.js';
+import { summaryPinHTML, drawSummary } from './summary.js';
+import { keepForUndo, undoPageBuilt, undoOffer, takeUndo } from './input-undo.js';
 
 const $ = (id) => document.getElementById(id);
 const list = (x) => (Array.isArray(x) ? x : []);
@@ -67,7 +69,8 @@ function fieldHTML(inp, value) {
     + '</div>';
 }
 
-const panel = (title, body, cls = '') => `<div class="panel${cls}"><div class="ptitle">${title}</div>${body}</div>`;
+// `lead`: what goes before the title (the inputs panel's summary, which takes no room).
+const panel = (title, body, cls = '', lead = '') => `<div class="panel${cls}">${lead}<div class="ptitle">${title}</div>${body}</div>`;
 
 function pageHTML(def, start) {
   const cat = catById(def.cat);
@@ -83,7 +86,7 @@ function pageHTML(def, start) {
     + '<button class="btn" id="printBtn">⎙ Cetak</button>'
     + '</div></div>'
     + '<div class="calc">'
-    + panel('Parameter input', def.inputs.map((inp) => fieldHTML(inp, start[inp.id])).join(''), ' inputs')
+    + panel('Parameter input', def.inputs.map((inp) => fieldHTML(inp, start[inp.id])).join(''), ' inputs', summaryPinHTML())
     + '<div>'
     + panel('Ilustrasi', '<div class="illbox" id="ill"></div><div class="illcap">Ilustrasi tidak berskala; label mengikuti nilai yang diisi.</div>')
     + panel('Hasil', '<div class="inwarn-box" id="inWarn"></div><dl class="res" id="res"></dl><dl class="checks" id="checks"></dl><ul class="notes" id="notes"></ul>')
@@ -96,6 +99,7 @@ function pageHTML(def, start) {
 /** Builds the page for `def` into `main` and runs the first cycle. */
 export function renderCalc(def, main) {
   settleCycle(); // the page being left stores its last keys first
+  undoPageBuilt(def.id);
   main.innerHTML = pageHTML(def, startValues(def));
   for (const ext of extensions) ext.built?.(def, main);
   update(def);
@@ -175,6 +179,7 @@ export function update(def) {
   show('res', out.res.map(rowHTML).join(''));
   show('inWarn', warnHTML(held));
   show('checks', out.checks.map((c) => (held ? heldHTML(c, held) : checkHTML(c))).join(''));
+  drawSummary(out, held, undoOffer(def.id));
   show('notes', out.notes.map((n) => `<li>${n}</li>`).join(''));
   show('steps', out.steps.length ? out.steps.map((s) => `<li>${esc(s)}</li>`).join('') : '<li>—</li>');
   lastOut = { def, v, out, held };
@@ -213,7 +218,17 @@ export const settleCycle = () => cycle.flush();
 /** Forgets this calculator's inputs and builds the page again at its defaults. */
 export function resetCalc(def, main) {
   settleCycle(); // a key not yet shown must not outlive the reset
+  if (lastOut?.def === def) keepForUndo(def.id, lastOut.v, 'reset');
   store.set(inputsKey(def.id), null);
+  renderCalc(def, main);
+}
+
+/** Puts back the inputs a reset or an opened case replaced, once, and builds the page on them. */
+export function undoInputs(def, main) {
+  settleCycle();
+  const o = takeUndo(def.id);
+  if (!o) return;
+  store.set(inputsKey(def.id), o.v);
   renderCalc(def, main);
 }
 

@@ -306,3 +306,69 @@ test('the report button opens the report from any page', async () => {
   await ready(app.page);
   await app.close();
 });
+
+test('cases keep up: ticks outlast delete, undo and rename; the comparison follows; each case in brief', async () => {
+  const app = await openApp(suite, { viewport: { width: 1360, height: 860 } });
+  const { page } = app;
+  await openCalc(page, 'steel-beam');
+  // The panel's buttons stand where they are whether there are no cases, one or two.
+  const where = () => page.$$eval('#csActs .btn', (bs) => bs.map((b) => `${b.textContent}@${Math.round(b.getBoundingClientRect().left)},${Math.round(b.offsetTop)}:${b.disabled}`));
+  const place = (list) => list.map((x) => x.replace(/:(true|false)$/, ''));
+  const none = await where();
+  assert.deepEqual(none.map((x) => x.split('@')[0]), ['⇆ Bandingkan', '⧉ Salin kasus', '⎘ Tempel kasus', '▤ Laporan']);
+  assert.deepEqual(none.map((x) => x.endsWith(':true')), [true, true, false, false], 'nothing to compare or copy yet');
+  await saveCase(page, 'B1 6 m');
+  await page.fill('#in_L', '9');
+  await saveCase(page, 'B1 9 m');
+  await page.fill('#in_L', '7');
+  await saveCase(page, 'B1 7 m');
+  assert.deepEqual(place(await where()), place(none), 'no button moved');
+  assert.ok((await where()).every((x) => x.endsWith(':false')));
+  // Each case: the mark of its verdicts and its governing ratio (Mu/φMn), in words for a reader.
+  const briefs = await page.$$eval('#csList .cs-sum', (s) => s.map((e) => [e.className, e.firstElementChild.textContent, e.lastElementChild.textContent]));
+  assert.deepEqual(briefs.map((b) => b[0]), ['cs-sum ok', 'cs-sum no', 'cs-sum ok']);
+  assert.match(briefs[0][1], /^✔ 0,\d{3}$/);
+  assert.match(briefs[1][1], /^✘ 1,\d{3}$/);
+  assert.match(briefs[1][2], /^\d dari 4 syarat tidak memenuhi; Rasio Mu\/φMn 1,\d{3}$/);
+
+  await page.click('#csList li:nth-child(1) .cs-pick');
+  await page.click('#csList li:nth-child(2) .cs-pick');
+  await page.click('#csList li:nth-child(3) .cs-pick');
+  await page.click('[data-study="case-compare"]');
+  const heads = () => texts(page, '.cs-cmp thead th');
+  const rowCells = (label) => page.$$eval(`.cs-cmp tbody tr:has(th:text-is("${label}")) td`, (tds) => tds.map((t) => t.textContent));
+  assert.equal((await heads()).length, 4);
+  // The deflection limit of each span: L/360 = 6000/360 = 16,7; 9000/360 = 25,0; 7000/360 = 19,4 mm.
+  const defl = await rowCells('Lendutan ≤ L/360');
+  assert.deepEqual(defl.map((t) => t.replace(/^.* (?=\d)/, '')), ['16,7 mm', '25,0 mm', '19,4 mm']);
+  assert.ok((await texts(page, '.cs-cmp tr.sec th')).includes('Pemeriksaan'));
+
+  const ticked = () => page.$$eval('#csList .cs-pick', (bs) => bs.map((b) => b.checked));
+  // Rename: the comparison takes the new name at once; the ticks stay.
+  await page.click('#csList li:nth-child(2) [data-study="case-rename"]');
+  await page.fill('#csRename', 'B1 bentang 9 m');
+  await page.keyboard.press('Enter');
+  assert.match((await heads())[2], /^B1 bentang 9 m/);
+  assert.deepEqual(await ticked(), [true, true, true]);
+  // Delete: the case leaves the comparison; undo brings it back, ticked, in its column.
+  await page.click('#csList li:nth-child(1) [data-study="case-delete"]');
+  assert.equal((await heads()).length, 3);
+  assert.deepEqual(await ticked(), [true, true]);
+  await page.click('[data-study="case-undo"]');
+  assert.equal((await heads()).length, 4);
+  assert.match((await heads())[1], /^B1 6 m/);
+  assert.deepEqual(await ticked(), [true, true, true]);
+  // Fewer than two left: no comparison; a tick taken off stays off through a delete.
+  await page.click('#csList li:nth-child(3) .cs-pick');
+  await page.click('#csList li:nth-child(1) [data-study="case-delete"]');
+  assert.deepEqual(await ticked(), [true, false]);
+  assert.equal((await heads()).length, 3, 'still two of the compared cases');
+  await page.click('#csList li:nth-child(1) [data-study="case-delete"]');
+  assert.equal(await page.$('.cs-cmp'), null, 'one case left: nothing to compare');
+  // Opening a case keeps the ticks of those that remain.
+  await page.click('[data-study="case-undo"]');
+  await page.click('#csList .cs-open >> text=B1 7 m');
+  await page.waitForFunction(() => document.getElementById('in_L')?.value === '7');
+  assert.deepEqual(await ticked(), [true, false]);
+  await app.close();
+});
