@@ -28,7 +28,7 @@ function editorHTML(reports, report, cases) {
   const inReport = new Set(report.ids);
   const pick = '<div class="rp-pick"><label class="sf"><span>Laporan</span><select data-rp-pick>'
     + reports.list.map((r) => `<option value="${esc(r.id)}"${r.id === report.id ? ' selected' : ''}>${esc(r.name)}</option>`).join('')
-    + '</select></label><button class="btn" data-study="report-new">＋ Laporan baru</button>'
+    + '</select></label><button class="btn" data-study="report-new">+ Laporan baru</button>'
     + `<button class="btn" data-study="report-remove"${reports.list.length > 1 ? '' : ' disabled'}>Hapus laporan ini</button></div>`;
   const fields = [['name', 'Nama laporan'], ...FIELDS].map(([k, label]) => `<label class="sf"><span>${label}</span>`
     + `<input data-rp="${k}" type="text" maxlength="${k === 'name' ? 80 : 200}" autocomplete="off" value="${esc(report[k])}"></label>`).join('');

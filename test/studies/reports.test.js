@@ -17,7 +17,7 @@ test('the report stored by version 1.1.2 opens as the first named report, nothin
   assert.equal(r.open, r.list[0].id);
   assert.deepEqual(r.list[0], {
     id: 'r1', name: 'Gedung Kantor Dua Lantai', project: 'Gedung Kantor Dua Lantai', address: 'Jl. Merdeka 10, Bandung',
-    by: 'Ir. Sari Wulandari', checked: '', approved: '', date: '15 Desember 2026', revision: '', ids: ['lx1a2b3d', 'lx1a2b3c'],
+    by: 'Ir. Sari Wulandari', checked: '', approved: '', date: '15 Desember 2026', revision: '', ids: ['lx1a2b3d', 'lx1a2b3c', 'lx1a2b3e'],
   });
   // Once the reports are stored, they are what opens: the old entry is read no more.
   assert.deepEqual(migrateReports(r, { project: 'Lain', ids: [] }, TODAY), r);
