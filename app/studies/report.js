@@ -214,7 +214,7 @@ export function renderReport(main) {
   const cases = loadCases();
   const reports = loadReports();
   main.innerHTML = '<div class="crumb"><a data-go="home">Beranda</a> / Laporan</div>'
-    + `<div class="rp"><div id="rpEdit">${editorHTML(reports, openReport(reports), cases)}</div><div class="rp-doc" id="rpDoc"></div></div>`;
+    + `<div class="rp"><div id="rpEdit">${editorHTML(reports, openReport(reports), cases)}</div><div class="rp-doc" id="rpDoc" role="region" aria-label="Pratinjau laporan" tabindex="0"></div></div>`;
   frame = null;
   refresh();
 }
