@@ -2,6 +2,7 @@
 // carries plugs in through `extendPage`; the page knows nothing of it.
 import { settle } from '../../svg/place.js';
 import { esc } from '../lib/html.js';
+import { DISCLAIMER } from '../lib/product.js';
 import { store } from '../state/store.js';
 import { inputsKey } from '../state/keys.js';
 import { catById, isFav } from '../state/state.js';
@@ -93,7 +94,7 @@ function pageHTML(def, start) {
     + panel('Langkah perhitungan', '<ol class="steps" id="steps"></ol>')
     + (def.theory ? panel('Penjelasan &amp; dasar teori', `<div class="theory">${def.theory}</div>`) : '')
     + '</div></div>'
-    + '<p class="disc">Hasil merupakan estimasi awal berdasarkan rumus standar yang disederhanakan. Untuk desain final, lakukan verifikasi oleh tenaga ahli bersertifikat dan sesuaikan dengan standar/peraturan daerah yang berlaku.</p>';
+    + `<p class="disc">${DISCLAIMER}</p>`;
 }
 
 /** Builds the page for `def` into `main` and runs the first cycle. */

@@ -14,8 +14,10 @@ export const KEYS = {
   recent: 'recent',
   /** The named cases of every calculator. */
   cases: 'cases',
-  /** The report's title block and the ids of its cases. */
+  /** The single report of earlier versions: its title block and the ids of its cases (read once, as the first of "reports"). */
   report: 'report',
+  /** The named reports (title block and case ids of each) and which one is open. */
+  reports: 'reports',
 };
 
 /** The last values map of calculator `id`: "kx.in." and the id. */

@@ -60,8 +60,11 @@ export function validCases(raw) {
   return out;
 }
 
-/** When a case was kept, as the lists show it. */
-export const when = (time) => new Date(time).toLocaleString('id-ID', { dateStyle: 'medium', timeStyle: 'short' });
+/** When a case was kept, as the lists show it; "–" for a time no date can hold (beyond ±8.64e15 ms). */
+export function when(time) {
+  const d = new Date(time);
+  return Number.isNaN(d.getTime()) ? '–' : d.toLocaleString('id-ID', { dateStyle: 'medium', timeStyle: 'short' });
+}
 
 export const loadCases = () => validCases(store.get(KEYS.cases, []));
 export const saveCases = (cases) => store.set(KEYS.cases, cases);

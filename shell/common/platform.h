@@ -19,6 +19,7 @@ namespace brevanta {
 
 struct LaunchOptions {
     bool automation = false;  // let a WebDriver session control the window (tests only)
+    std::string print_to{};   // with automation: the page's print requests go to this PDF file, no dialog
 };
 
 // Why the application could not start or keep running. what() is the diagnostic, in English, for

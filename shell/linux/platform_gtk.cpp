@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -141,6 +142,38 @@ void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpoin
     g_signal_connect(session, "create-web-view", G_CALLBACK(view_for_automation), data);
 }
 
+// The window tests print without the dialog, into the PDF file the launch options name, on A4 as
+// the report's sheets are: the page's print request when WebKit passes it on, and on SIGUSR1 the
+// same print operation of the page as it stands (a page driven by WebDriver has its own print
+// requests dropped by WebKit).
+gboolean print_to_file(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
+    const auto& path = static_cast<const App*>(data)->options.print_to;
+    g_autofree char* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    if (!uri) return FALSE;  // not a path: the dialog, as for users
+    g_autoptr(GtkPrintSettings) settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, "Print to File");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    g_autoptr(GtkPageSetup) page = gtk_page_setup_new();
+    g_autoptr(GtkPaperSize) a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+    gtk_page_setup_set_paper_size_and_default_margins(page, a4);
+    webkit_print_operation_set_print_settings(operation, settings);
+    webkit_print_operation_set_page_setup(operation, page);
+    webkit_print_operation_print(operation);
+    return TRUE;
+}
+
+gboolean print_on_signal(gpointer data) {
+    const auto* app = static_cast<App*>(data);
+    if (!app->shell) return G_SOURCE_CONTINUE;
+    // Held until the operation has written the file (or failed, which finishes it too).
+    WebKitPrintOperation* operation = webkit_print_operation_new(app->shell->view);
+    g_signal_connect(operation, "finished",
+                     G_CALLBACK(+[](WebKitPrintOperation* self, gpointer) { g_object_unref(self); }), nullptr);
+    print_to_file(app->shell->view, operation, data);
+    return G_SOURCE_CONTINUE;
+}
+
 // Storage lives in folders of this application alone, so local storage survives restarts.
 WebKitWebContext* new_context(App& app, const std::string& data) {
     const AppConfig& config = app.config;
@@ -159,6 +192,7 @@ WebKitWebContext* new_context(App& app, const std::string& data) {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
 
     if (app.options.automation) {
+        if (!app.options.print_to.empty()) g_unix_signal_add(SIGUSR1, print_on_signal, &app);
         webkit_web_context_set_automation_allowed(context, TRUE);
         g_signal_connect(context, "automation-started", G_CALLBACK(start_automation), &app);
     }
@@ -197,6 +231,7 @@ WebKitWebView* new_view(Shell& shell, WebKitWebContext* context, const LaunchOpt
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &shell.app);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(reload_after_crash), &shell);
     g_signal_connect(view, "scroll-event", G_CALLBACK(block_zoom_scroll), nullptr);
+    if (!options.print_to.empty()) g_signal_connect(view, "print", G_CALLBACK(print_to_file), &shell.app);
     return view;
 }
 

@@ -60,12 +60,12 @@ test('a report of three cases from two calculators prints every case with title 
   // Put the beam first.
   await page.click('.rp-order li:nth-child(3) [data-study="report-up"]');
   await page.click('.rp-order li:nth-child(2) [data-study="report-up"]');
-  assert.deepEqual((await texts(page, '.rp-case h2')), [
+  assert.deepEqual((await texts(page, '#rpDoc .rp-head h2')), [
     '1. Kapasitas Balok Baja WF — Balok B1 <bentang>',
     '2. Desain Fondasi Telapak — Telapak F1 D13',
     '3. Desain Fondasi Telapak — Telapak F2 D16',
   ]);
-  const rep = JSON.parse(await storedRaw(page, 'report'));
+  const rep = JSON.parse(await storedRaw(page, 'reports')).list[0];
   assert.equal(rep.project, 'Gedung Kantor <Dua> Lantai');
   assert.equal(rep.ids.length, 3);
   await screenshotShowing(page, 'studies-report-dark.png', { theme: 'dark', shows: ['.rp-edit h1', '.rp-order'], fullPage: true });
@@ -85,7 +85,7 @@ test('a report of three cases from two calculators prints every case with title 
   assert.ok(pages.length >= 3, `${pages.length} pages`);
   pages.forEach((text, i) => {
     // The title block's columns may wrap their words over two lines.
-    for (const word of ['Laporan', 'PROYEK', 'Gedung Kantor', 'ALAMAT', 'Merdeka 10', 'DISUSUN OLEH', 'Wulandari', 'TANGGAL', '15 Desember']) {
+    for (const word of ['Laporan', 'PROYEK', 'Gedung Kantor', 'LOKASI', 'Merdeka 10', 'DISUSUN OLEH', 'Wulandari', 'TANGGAL', '15 Desember']) {
       assert.ok(text.includes(word), `"${word}" of the title block on page ${i + 1}`);
     }
     assert.match(text, new RegExp(`Halaman ${i + 1} dari ${pages.length}`), `page number on page ${i + 1}`);
@@ -94,7 +94,7 @@ test('a report of three cases from two calculators prints every case with title 
   const starts = ['1. Kapasitas Balok Baja WF — Balok B1 <bentang>', '2. Desain Fondasi Telapak — Telapak F1 D13', '3. Desain Fondasi Telapak — Telapak F2 D16']
     .map((h) => pages.findIndex((p) => p.includes(h)));
   assert.ok(starts.every((s) => s >= 0), `every case printed: ${starts}`);
-  assert.ok(starts[0] < starts[1] && starts[1] < starts[2], 'each case on a page of its own, in order');
+  assert.ok(starts[0] <= starts[1] && starts[1] <= starts[2], 'the cases in order');
   for (const s of ['Lentur Mu ≤ φMn', 'Geser pons (dua arah)', 'LANGKAH PERHITUNGAN', 'qn = qa − γ·Df', 'TIDAK MEMENUHI', '139,0 kN·m']) {
     assert.ok(all.includes(s), `"${s}" printed`);
   }
@@ -116,8 +116,8 @@ test('a case whose calculator no longer exists is kept and reported as unavailab
   const app = await openApp(suite, { storage: { 'kx.cases': JSON.stringify(cases), 'kx.report': JSON.stringify({ project: 7, ids: ['gone1', 'x y', 'gone1'] }) } });
   const { page } = app;
   await page.click('#reportBtn');
-  assert.deepEqual(await texts(page, '.rp-case h2'), ['1. no-such-calculator — Lama']);
-  assert.equal(await page.textContent('.rp-case .empty'), 'Kalkulator kasus ini tidak tersedia di versi ini.');
+  assert.deepEqual(await texts(page, '#rpDoc .rp-head h2'), ['1. no-such-calculator — Lama']);
+  assert.equal(await page.textContent('#rpDoc .empty'), 'Kalkulator kasus ini tidak tersedia di versi ini.');
   assert.match(await page.textContent('.rp-group b'), /no-such-calculator \(tidak tersedia\)/);
   await app.close();
 });

@@ -76,9 +76,9 @@ test('sweep and cases in the real window; cases survive a restart', async () => 
     await click(app, '#reportBtn');
     await app.waitFor('document.querySelector(".rp-edit") !== null');
     await click(app, '[data-study="report-add"]');
-    await app.waitFor('document.querySelectorAll(".rp-case").length === 1');
+    await app.waitFor('document.querySelectorAll("#rpDoc .rp-head").length === 1');
     await click(app, '[data-study="report-add"]');
-    await app.waitFor('document.querySelectorAll(".rp-case").length === 2');
+    await app.waitFor('document.querySelectorAll("#rpDoc .rp-head").length === 2');
     await type(app, '[data-rp="project"]', 'Gedung Uji');
     await app.screenshot('window-studies-report-dark');
     await click(app, '#themeBtn');
