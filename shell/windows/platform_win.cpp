@@ -162,6 +162,13 @@ struct MainWindow {
         settings->put_AreHostObjectsAllowed(FALSE);
         settings->put_AreDevToolsEnabled(kDeveloperBuild);
         settings->put_AreDefaultContextMenusEnabled(kDeveloperBuild);
+        // The application takes nothing from the network and promises as much: SmartScreen would
+        // send the addresses of its pages to be checked. A runtime without the setting checks
+        // nothing of a virtual host's pages that the setting would have stopped.
+        ComPtr<wv2::ICoreWebView2Settings8> settings8;
+        if (SUCCEEDED(settings->QueryInterface(wv2::ICoreWebView2Settings8::iid,
+                                               reinterpret_cast<void**>(settings8.GetAddressOf()))))
+            settings8->put_IsReputationCheckingRequired(FALSE);
     }
 
     HRESULT on_controller(HRESULT result, wv2::ICoreWebView2Controller* created) {

@@ -182,6 +182,49 @@ struct ICoreWebView2Settings : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE put_AreHostObjectsAllowed(BOOL allowed) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_IsZoomControlEnabled(BOOL*) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_IsZoomControlEnabled(BOOL enabled) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsBuiltInErrorPageEnabled(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_IsBuiltInErrorPageEnabled(BOOL) = 0;
+};
+
+// The later settings interfaces, each extending the one before: declared in full only so that
+// ICoreWebView2Settings8's own methods sit where the runtime has them.
+struct ICoreWebView2Settings2 : ICoreWebView2Settings {
+    virtual HRESULT STDMETHODCALLTYPE get_UserAgent(LPWSTR*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_UserAgent(LPCWSTR) = 0;
+};
+
+struct ICoreWebView2Settings3 : ICoreWebView2Settings2 {
+    virtual HRESULT STDMETHODCALLTYPE get_AreBrowserAcceleratorKeysEnabled(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_AreBrowserAcceleratorKeysEnabled(BOOL) = 0;
+};
+
+struct ICoreWebView2Settings4 : ICoreWebView2Settings3 {
+    virtual HRESULT STDMETHODCALLTYPE get_IsPasswordAutosaveEnabled(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_IsPasswordAutosaveEnabled(BOOL) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsGeneralAutofillEnabled(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_IsGeneralAutofillEnabled(BOOL) = 0;
+};
+
+struct ICoreWebView2Settings5 : ICoreWebView2Settings4 {
+    virtual HRESULT STDMETHODCALLTYPE get_IsPinchZoomEnabled(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_IsPinchZoomEnabled(BOOL) = 0;
+};
+
+struct ICoreWebView2Settings6 : ICoreWebView2Settings5 {
+    virtual HRESULT STDMETHODCALLTYPE get_IsSwipeNavigationEnabled(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_IsSwipeNavigationEnabled(BOOL) = 0;
+};
+
+struct ICoreWebView2Settings7 : ICoreWebView2Settings6 {
+    virtual HRESULT STDMETHODCALLTYPE get_HiddenPdfToolbarItems(int*) = 0;  // a flags enum
+    virtual HRESULT STDMETHODCALLTYPE put_HiddenPdfToolbarItems(int) = 0;
+};
+
+// SmartScreen's reputation check of the pages a view loads (runtimes from 1.0.1722 on).
+struct ICoreWebView2Settings8 : ICoreWebView2Settings7 {
+    static constexpr GUID iid{0x9e6b0e8f, 0x86ad, 0x4e81, {0x81, 0x47, 0xa9, 0xb5, 0xed, 0xb6, 0x86, 0x50}};
+    virtual HRESULT STDMETHODCALLTYPE get_IsReputationCheckingRequired(BOOL*) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_IsReputationCheckingRequired(BOOL required) = 0;
 };
 
 struct ICoreWebView2WebResourceRequest : IUnknown {

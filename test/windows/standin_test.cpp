@@ -387,8 +387,10 @@ TEST_F(Visit, SettingsBeforeThePageLoads) {
         const char* setting;
         std::string value;
     } expected[] = {
-        {"IsZoomControlEnabled", "0"},  {"IsStatusBarEnabled", "0"},       {"IsWebMessageEnabled", "0"},
-        {"AreHostObjectsAllowed", "0"}, {"AreDevToolsEnabled", developer}, {"AreDefaultContextMenusEnabled", developer},
+        {"IsZoomControlEnabled", "0"},         {"IsStatusBarEnabled", "0"},
+        {"IsWebMessageEnabled", "0"},          {"AreHostObjectsAllowed", "0"},
+        {"AreDevToolsEnabled", developer},     {"AreDefaultContextMenusEnabled", developer},
+        {"IsReputationCheckingRequired", "0"},  // no page address goes out to be checked
     };
     const std::size_t navigate = record().index("webview.Navigate");
     ASSERT_NE(navigate, std::string::npos);

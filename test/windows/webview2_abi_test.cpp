@@ -64,6 +64,15 @@ TEST(WebView2Slots, Settings) {
     EXPECT_EQ(slot(&ICoreWebView2Settings::put_AreDefaultContextMenusEnabled), nth(12));
     EXPECT_EQ(slot(&ICoreWebView2Settings::put_AreHostObjectsAllowed), nth(14));
     EXPECT_EQ(slot(&ICoreWebView2Settings::put_IsZoomControlEnabled), nth(16));
+    EXPECT_EQ(slot(&ICoreWebView2Settings::put_IsBuiltInErrorPageEnabled), nth(18));
+}
+
+// ICoreWebView2Settings2 to 7 add 2, 2, 4, 2, 2 and 2 methods after the 18 of the first: the
+// reputation check's pair comes 33rd and 34th after IUnknown (slots 35 and 36).
+TEST(WebView2Slots, Settings8) {
+    EXPECT_EQ(slot(&ICoreWebView2Settings7::put_HiddenPdfToolbarItems), nth(32));
+    EXPECT_EQ(slot(&ICoreWebView2Settings8::get_IsReputationCheckingRequired), nth(33));
+    EXPECT_EQ(slot(&ICoreWebView2Settings8::put_IsReputationCheckingRequired), nth(34));
 }
 
 TEST(WebView2Slots, EventArguments) {

@@ -341,9 +341,17 @@ private:
     ProcessFailedKind kind_;
 };
 
-class Settings final : public Object<ICoreWebView2Settings> {
+class Settings final : public Object<ICoreWebView2Settings8> {
 public:
     Settings() : Object("settings") {}
+    // A current runtime's settings answer for their later interfaces too.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID asked, void** out) override {
+        if (!out || asked != ICoreWebView2Settings8::iid) return Object::QueryInterface(asked, out);
+        AddRef();
+        *out = static_cast<ICoreWebView2Settings8*>(this);
+        record({"settings.QueryInterface", "ICoreWebView2Settings8", "S_OK"});
+        return S_OK;
+    }
     STANDIN_UNUSED(get_IsScriptEnabled, BOOL*)
     HRESULT STDMETHODCALLTYPE put_IsScriptEnabled(BOOL value) override { return put("IsScriptEnabled", value); }
     STANDIN_UNUSED(get_IsWebMessageEnabled, BOOL*)
@@ -367,6 +375,26 @@ public:
     STANDIN_UNUSED(get_IsZoomControlEnabled, BOOL*)
     HRESULT STDMETHODCALLTYPE put_IsZoomControlEnabled(BOOL value) override {
         return put("IsZoomControlEnabled", value);
+    }
+    STANDIN_UNUSED(get_IsBuiltInErrorPageEnabled, BOOL*)
+    STANDIN_UNUSED(put_IsBuiltInErrorPageEnabled, BOOL)
+    STANDIN_UNUSED(get_UserAgent, LPWSTR*)
+    STANDIN_UNUSED(put_UserAgent, LPCWSTR)
+    STANDIN_UNUSED(get_AreBrowserAcceleratorKeysEnabled, BOOL*)
+    STANDIN_UNUSED(put_AreBrowserAcceleratorKeysEnabled, BOOL)
+    STANDIN_UNUSED(get_IsPasswordAutosaveEnabled, BOOL*)
+    STANDIN_UNUSED(put_IsPasswordAutosaveEnabled, BOOL)
+    STANDIN_UNUSED(get_IsGeneralAutofillEnabled, BOOL*)
+    STANDIN_UNUSED(put_IsGeneralAutofillEnabled, BOOL)
+    STANDIN_UNUSED(get_IsPinchZoomEnabled, BOOL*)
+    STANDIN_UNUSED(put_IsPinchZoomEnabled, BOOL)
+    STANDIN_UNUSED(get_IsSwipeNavigationEnabled, BOOL*)
+    STANDIN_UNUSED(put_IsSwipeNavigationEnabled, BOOL)
+    STANDIN_UNUSED(get_HiddenPdfToolbarItems, int*)
+    STANDIN_UNUSED(put_HiddenPdfToolbarItems, int)
+    STANDIN_UNUSED(get_IsReputationCheckingRequired, BOOL*)
+    HRESULT STDMETHODCALLTYPE put_IsReputationCheckingRequired(BOOL value) override {
+        return put("IsReputationCheckingRequired", value);
     }
 
 private:
