@@ -26,9 +26,7 @@ wine_tests() {
   trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
   timeout 60 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >"$log/reg.txt" 2>&1
-  # A Wine process now and then ends before the program runs (no output at all); a second run of that
-  # one test tells such a start-up fault from a failing test.
-  ctest --test-dir "$out" --output-on-failure --timeout 300 --repeat until-pass:2
+  ctest --test-dir "$out" --output-on-failure --timeout 300
 }
 
 if [[ "${1:-}" == --wine-phase ]]; then

@@ -56,10 +56,11 @@ for value in 'DisplayName    REG_SZ    Brevanta' 'DisplayVersion    REG_SZ    1.
 done
 echo "-- after install: $(ls "$install_dir" | tr '\n' ' ')"
 
-# Silent uninstall; it hands over to a copy of itself and returns at once, so wait for its work.
+# Silent uninstall; it hands over to a copy of itself and returns at once, so wait for that copy's
+# work, up to its last step: the uninstall key goes only after the program folder.
 WINE_TIMEOUT=60 "$wine" "$install_dir/uninstall.exe" /S >"$out/uninstall.txt" 2>&1
 for _ in $(seq 1 60); do
-  [[ ! -e "$install_dir" ]] && break
+  [[ ! -e "$install_dir" ]] && ! "$wine" reg query "$key" >/dev/null 2>&1 && break
   sleep 1
 done
 [[ ! -e "$install_dir" ]] || fail "the program folder is still there: $(ls "$install_dir")"
