@@ -26,9 +26,7 @@ wine_tests() {
   trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
   timeout 60 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >"$log/reg.txt" 2>&1
-  # A Wine process now and then ends before the program runs (no output at all); a second run of that
-  # one test tells such a start-up fault from a failing test.
-  ctest --test-dir "$out" --output-on-failure --timeout 300 --repeat until-pass:2
+  ctest --test-dir "$out" --output-on-failure --timeout 300
 }
 
 if [[ "${1:-}" == --wine-phase ]]; then
@@ -58,15 +56,18 @@ mkdir -p "$out"
 # of it); fetched into build-win/, never into the repository.
 brotli_src=$(find "$out/brotli" -maxdepth 1 -type d -name 'brotli-*' 2>/dev/null | head -n 1 || true)
 if [[ -z "$brotli_src" ]]; then
-  sources=/etc/apt/sources.list.d/brevanta-deb-src.sources
-  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
-    echo "build-windows: adding Debian's source packages to apt ($sources)"
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' 'Components: main' \
-      'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' >"$sources"
-    apt-get update -q
-  fi
+  # apt reads a source list, keeps its indexes and caches under build-win/apt, so nothing of the
+  # system's apt configuration or state changes; only Debian's own archive and keyring are used.
+  apt_dir="$out/apt"
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  printf '%s\n' 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main' \
+    >"$apt_dir/sources.list"
+  apt_private=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
   mkdir -p "$out/brotli"
-  (cd "$out/brotli" && apt-get source -q brotli >fetch.log 2>&1) || { cat "$out/brotli/fetch.log"; exit 1; }
+  echo "build-windows: fetching Debian's brotli source package (apt configuration in $apt_dir)"
+  { apt-get "${apt_private[@]}" update -q && (cd "$out/brotli" && apt-get "${apt_private[@]}" source -q brotli); } \
+    >"$out/brotli/fetch.log" 2>&1 || { cat "$out/brotli/fetch.log"; exit 1; }
   brotli_src=$(find "$out/brotli" -maxdepth 1 -type d -name 'brotli-*' | head -n 1)
 fi
 

@@ -121,10 +121,11 @@ cmp -s "$app" "$install_dir/brevanta.exe" || fail "the program was not replaced 
 echo "-- while Brevanta ran: silent runs stopped (2), the interactive one asked until it closed:"
 cat "$out/running-1.txt"
 
-# Silent uninstall; it hands over to a copy of itself and returns at once, so wait for its work.
+# Silent uninstall; it hands over to a copy of itself and returns at once, so wait for that copy's
+# work, up to its last step: the uninstall key goes only after the program folder.
 WINE_TIMEOUT=60 "$wine" "$install_dir/uninstall.exe" /S >"$out/uninstall.txt" 2>&1
 for _ in $(seq 1 60); do
-  [[ ! -e "$install_dir" ]] && break
+  [[ ! -e "$install_dir" ]] && ! "$wine" reg query "$key" >/dev/null 2>&1 && break
   sleep 1
 done
 [[ ! -e "$install_dir" ]] || fail "the program folder is still there: $(ls "$install_dir")"

@@ -18,6 +18,21 @@ std::wstring unique_app_id(const wchar_t* test) {
     return L"brevanta-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + test;
 }
 
+// Waits until a started owner holds `names`' mutex: starting a process under Wine takes from a tenth
+// of a second to seconds on a busy machine, so no fixed wait tells when the second start may come.
+// False when the owner has not taken it within `patience_ms`.
+bool owner_holds(const brevanta::win::InstanceNames& names, DWORD patience_ms) {
+    const DWORD start = GetTickCount();
+    do {
+        if (HANDLE held = OpenMutexW(SYNCHRONIZE, FALSE, names.mutex.c_str())) {
+            CloseHandle(held);
+            return true;
+        }
+        Sleep(20);
+    } while (GetTickCount() - start < patience_ms);
+    return false;
+}
+
 // Starts the probe beside this test program; the process handle is closed with the object.
 struct Probe {
     PROCESS_INFORMATION process{};
@@ -98,25 +113,26 @@ TEST(Instance, AnOwnerIsSeenRunningByTheApplicationsNameAlone) {
 }
 
 TEST(Instance, SecondStartBringsTheOwnersWindowForwardAndEnds) {
-    const std::wstring args = unique_app_id(L"hand") + L" C:\\data";
-    Probe owner(L"owner " + args + L" 1500");  // its window shows only after 1.5 s
-    Sleep(500);
+    const std::wstring id = unique_app_id(L"hand");
+    const std::wstring args = id + L" C:\\data";
+    Probe owner(L"owner " + args + L" 1500");  // its window shows only 1.5 s after it owns
+    ASSERT_TRUE(owner_holds(instance_names(id, L"C:\\data"), 20000)) << "the owner never owned";
     Probe second(L"second " + args);
     EXPECT_EQ(second.exit_code(20000), 0) << "the second start did not hand over";
     EXPECT_EQ(owner.exit_code(20000), 0) << "the owner's window was not brought to the front";
 }
 
 TEST(Instance, StartAfterTheOwnerEndedOwns) {
-    const std::wstring args = unique_app_id(L"after") + L" C:\\data";
+    const std::wstring id = unique_app_id(L"after");
+    const std::wstring args = id + L" C:\\data";
     {
         Probe owner(L"owner " + args + L" 0");
-        Sleep(500);
+        ASSERT_TRUE(owner_holds(instance_names(id, L"C:\\data"), 20000)) << "the owner never owned";
         Probe second(L"second " + args);
         ASSERT_EQ(second.exit_code(20000), 0);
         ASSERT_EQ(owner.exit_code(20000), 0);
     }
-    EXPECT_TRUE(
-        Instance::claim(instance_names(unique_app_id(L"after"), L"C:\\data"), unique_app_id(L"after"), 1s).owner());
+    EXPECT_TRUE(Instance::claim(instance_names(id, L"C:\\data"), id, 1s).owner());
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ expect_box() {  # <case> <texts that must be in the box...>
 "$wine" reg delete "$state" /f >/dev/null 2>&1
 expect_box no-keys "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime" "harus" "0x80070002"
 
-"$wine" reg add "$client" /v pv /t REG_SZ /d 120.0.2210.91 /f >/dev/null 2>&1
+# This case's own set-up, checked: a key left unwritten would turn it into the case above.
+"$wine" reg add "$client" /v pv /t REG_SZ /d 120.0.2210.91 /f >"$out/keys.txt" 2>&1 ||
+  fail keys-without-library "reg add of the client key exited $?"
 "$wine" reg add "$state" /v EBWebView /t REG_SZ /d 'C:\Program Files (x86)\Microsoft\EdgeWebView\Application\120.0.2210.91' /f \
-  >/dev/null 2>&1
+  >>"$out/keys.txt" 2>&1 || fail keys-without-library "reg add of the state key exited $?"
 expect_box keys-without-library "gagal menjalankan aplikasi Brevanta" "WebView2 Runtime tidak ditemukan" "0x80070002"
 
 # A library that is there but is none (a damaged install): it cannot be loaded.
