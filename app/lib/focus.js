@@ -27,7 +27,7 @@ export function controlKey(el) {
 const controls = (root) => [...root.querySelectorAll(FOCUSABLE)].filter((el) => el.tabIndex >= 0 || el === document.activeElement);
 
 /**
- * Focuses `el`; true when it took the focus. When `still`, the page scrolls only if `el` is out of
+ * Focuses `el`; true when it took the focus. When `still`, the page scrolls only if `el` is not wholly in
  * sight (a redraw that scrolled to the top leaves it there).
  */
 function tryFocus(el, still) {
@@ -35,7 +35,7 @@ function tryFocus(el, still) {
   el.focus(still ? { preventScroll: true } : undefined);
   if (document.activeElement !== el) return false;
   const r = el.getBoundingClientRect();
-  if (still && (r.bottom < 0 || r.top > innerHeight)) el.scrollIntoView({ block: 'nearest' });
+  if (still && (r.top < 0 || r.bottom > innerHeight)) el.scrollIntoView({ block: 'nearest' });
   return true;
 }
 
