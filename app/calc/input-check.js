@@ -29,7 +29,7 @@ function readingFault(inp, reading) {
 }
 
 /** Why the number `x` is outside the limits of `inp`, or '' when it is within them (ends included). */
-function limitFault(inp, x) {
+export function limitFault(inp, x) {
   const lo = hasLimit(inp.min) ? inp.min : -Infinity;
   const hi = hasLimit(inp.max) ? inp.max : Infinity;
   if (!Number.isFinite(x) || (x >= lo && x <= hi)) return '';

@@ -1,6 +1,7 @@
 // A line chart of one result across a swept input, as SVG markup: the curve over axes with
 // rounded ticks, the plot shaded where every verdict passes or some fail, and one strip per
-// verdict below it. Colours come from the theme through the classes of studies.css.
+// verdict below it; and a bar chart of one result for every option of a choice. Colours come from
+// the theme through the classes of studies.css.
 import { fmt } from '../../core/core.js';
 import { esc } from '../lib/html.js';
 
@@ -24,7 +25,7 @@ const num = (x) => Number(x.toFixed(2));
 /** The chart's name for a screen reader: which figure it plots against which input, over what range. */
 export function chartLabel({ xs, xTitle, yTitle, bands = [] }) {
   const range = xs.length ? `, ${fmt(xs[0])} sampai ${fmt(xs[xs.length - 1])}` : '';
-  const shade = bands.length ? '; latar hijau: semua verdict terpenuhi, merah: ada yang tidak terpenuhi' : '';
+  const shade = bands.length ? '; latar hijau: semua syarat terpenuhi, merah: ada yang tidak terpenuhi' : '';
   return `Grafik ${yTitle} terhadap ${xTitle}${range}${shade}`;
 }
 
@@ -90,4 +91,53 @@ export function lineChart({ xs, ys, xTitle, yTitle, overall = [], bands = [] }) 
     body += `<text class="bl" x="${PLOT.left - 6}" y="${y + 10}" text-anchor="end">${i + 1}</text>`;
   });
   return `<svg class="swc" viewBox="0 0 ${W} ${H}" xmlns="http://www.w3.org/2000/svg" role="img" aria-label="${esc(label)}">${body}</svg>`;
+}
+
+const BAR = { left: 190, right: 96, top: 26, row: 22 };
+const LABEL_CHARS = 28;
+const short = (s) => (s.length > LABEL_CHARS ? s.slice(0, LABEL_CHARS - 1) + '…' : s);
+
+/** The bar chart's name for a screen reader: which figure for how many options of which choice. */
+export function barChartLabel({ bars, title, yTitle, marked = false }) {
+  const shade = marked ? '; batang hijau: semua syarat terpenuhi, merah: ada yang tidak terpenuhi' : '';
+  return `Grafik batang ${yTitle} untuk ${bars.length} pilihan ${title}${shade}`;
+}
+
+/**
+ * One horizontal bar per option, in the list's order, from the zero line: `bars` [{ label, y,
+ * state }] with `y` a number or null (no bar) and `state` 'ok' (every verdict passed), 'no' (some
+ * failed) or 'none' (not judged), `first` the index of the bar to mark as the first passing one.
+ * The figure and ✔ or ✘ stand at each bar's end, so the colour is never the only sign.
+ */
+export function barChart({ bars, title, yTitle, first = -1 }) {
+  const marked = bars.some((b) => b.state !== 'none');
+  const label = barChartLabel({ bars, title, yTitle, marked });
+  const finite = bars.map((b) => b.y).filter((y) => Number.isFinite(y));
+  let y0 = Math.min(0, ...finite);
+  let y1 = Math.max(0, ...finite);
+  if (y0 === y1) y1 = 1;
+  const pw = W - BAR.left - BAR.right;
+  const sx = (y) => BAR.left + ((y - y0) / (y1 - y0)) * pw;
+  const bottom = BAR.top + bars.length * BAR.row;
+  const H = bottom + 26;
+  let body = `<text class="tt" x="${BAR.left}" y="${BAR.top - 10}" text-anchor="start">${esc(yTitle)}</text>`;
+  for (const t of ticks(y0, y1, 6)) {
+    body += `<line class="grid" x1="${num(sx(t))}" x2="${num(sx(t))}" y1="${BAR.top}" y2="${bottom}"/>`
+      + `<text class="tk" x="${num(sx(t))}" y="${bottom + 16}" text-anchor="middle">${esc(fmt(t))}</text>`;
+  }
+  bars.forEach((b, i) => {
+    const y = BAR.top + i * BAR.row;
+    const cls = i === first ? 'bn first' : 'bn';
+    body += `<text class="${cls}" x="${BAR.left - 8}" y="${y + 15}" text-anchor="end">${esc(short(b.label))}</text>`;
+    if (!Number.isFinite(b.y)) return;
+    const from = sx(Math.min(0, b.y));
+    const to = sx(Math.max(0, b.y));
+    const fill = b.state === 'ok' ? 'okbar' : b.state === 'no' ? 'nobar' : 'bar';
+    body += `<rect class="${fill}${i === first ? ' first' : ''}" x="${num(from)}" y="${y + 4}" width="${num(Math.max(to - from, 1))}" height="${BAR.row - 8}"/>`;
+    const mark = b.state === 'ok' ? ' ✔' : b.state === 'no' ? ' ✘' : '';
+    body += `<text class="bv" x="${num(sx(Math.max(0, b.y)) + 6)}" y="${y + 15}" text-anchor="start">${esc(fmt(b.y) + mark)}</text>`;
+  });
+  body += `<line class="ax" x1="${num(sx(0))}" x2="${num(sx(0))}" y1="${BAR.top}" y2="${bottom}"/>`
+    + `<line class="ax" x1="${BAR.left}" x2="${BAR.left + pw}" y1="${bottom}" y2="${bottom}"/>`;
+  return `<svg class="swc bars" viewBox="0 0 ${W} ${H}" xmlns="http://www.w3.org/2000/svg" role="img" aria-label="${esc(label)}">${body}</svg>`;
 }

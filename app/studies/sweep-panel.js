@@ -1,6 +1,7 @@
 // The "Variasi parameter" panel of a calculator page: closed until asked for, then a sweep of one
-// input (or a grid of two) with the other inputs as they stand, its turns in words, a chart and
-// a table. Its settings are kept per calculator under "kx.sweep." and the calculator id.
+// numeric input (or a table of two) or of every option of one choice, with the other inputs as
+// they stand: its turns or its first passing option in words, a chart and a table. Its settings
+// are kept per calculator under "kx.sweep." and the calculator id.
 import { fmt } from '../../core/core.js';
 import { esc } from '../lib/html.js';
 import { store, isPlainObject } from '../state/store.js';
@@ -9,11 +10,12 @@ import { copyFromButton } from '../lib/clipboard.js';
 import { keepFocus } from '../lib/focus.js';
 import { evaluate } from '../calc/calc-model.js';
 import {
-  sweep, grid, numericInputs, defaultRange, flipSentence, sweepTSV, gridTSV, verdictSpans, combinedSpans,
-  rowColumns, checkColumns, rowAt, checkAt, allPass, heldSummary, MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
+  sweep, grid, sweepChoice, sweepableInputs, defaultRange, rangeFault, flipSentence, choiceSentence, sweepTSV, gridTSV,
+  verdictSpans, combinedSpans, rowColumns, checkColumns, rowAt, checkAt, allPass, heldSummary,
+  MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
 } from './sweep.js';
 import { CHECK_HEAD, WITHHELD } from '../calc/input-check.js';
-import { lineChart } from './chart.js';
+import { lineChart, barChart } from './chart.js';
 import { readNumber, numberText } from '../lib/number-text.js';
 
 const $ = (id) => document.getElementById(id);
@@ -22,26 +24,37 @@ const RANGE_MAX = 1e12;
 const fin = (x) => typeof x === 'number' && Number.isFinite(x) && Math.abs(x) <= RANGE_MAX;
 const intIn = (x, lo, hi) => Number.isInteger(x) && x >= lo && x <= hi;
 
-/** The settings of this calculator's sweep: stored ones where they still fit, else defaults. */
+/** A range end that may stand for input `inp`: a number within reach, inside the field's limits. */
+const fitsEnd = (inp, x) => fin(x) && !rangeFault(inp, x);
+
+/**
+ * The settings of this calculator's sweep at values `v`: stored ones where they still fit (an input
+ * the page shows, range ends inside the field's limits, whole ones for a count), else defaults.
+ * The first numeric input is swept unless a choice was chosen; a choice has no range and no grid.
+ */
 export function sweepSettings(def, v, raw = store.get(sweepKey(def.id), null)) {
-  const nums = numericInputs(def);
-  if (!nums.length) return null;
+  const offered = sweepableInputs(def, v ?? {});
+  const nums = offered.filter((i) => i.type === 'num');
+  if (!offered.length) return null;
   const s = isPlainObject(raw) ? raw : {};
-  const x = nums.find((i) => i.id === s.x) ?? nums[0];
-  const rx = defaultRange(x, fin(v[x.id]) ? v[x.id] : x.def);
+  const x = offered.find((i) => i.id === s.x) ?? nums[0] ?? offered[0];
+  const row = typeof s.row === 'string' ? s.row.slice(0, 200) : '';
+  if (x.type === 'sel') return { x: x.id, from: null, to: null, n: DEFAULT_POINTS, y: '', from2: null, to2: null, n2: DEFAULT_GRID, row };
+  const start = (i) => (fin(v?.[i.id]) ? v[i.id] : i.def);
+  const rx = defaultRange(x, start(x));
   const same = s.x === x.id;
   const y = nums.find((i) => i.id === s.y && i !== x);
-  const ry = y ? defaultRange(y, fin(v[y.id]) ? v[y.id] : y.def) : null;
+  const ry = y ? defaultRange(y, start(y)) : null;
   return {
     x: x.id,
-    from: same && fin(s.from) ? s.from : rx.from,
-    to: same && fin(s.to) ? s.to : rx.to,
+    from: same && fitsEnd(x, s.from) ? s.from : rx.from,
+    to: same && fitsEnd(x, s.to) ? s.to : rx.to,
     n: same && intIn(s.n, 2, MAX_POINTS) ? s.n : DEFAULT_POINTS,
     y: y ? y.id : '',
-    from2: y && fin(s.from2) ? s.from2 : ry?.from ?? 0,
-    to2: y && fin(s.to2) ? s.to2 : ry?.to ?? 1,
+    from2: y && fitsEnd(y, s.from2) ? s.from2 : ry?.from ?? 0,
+    to2: y && fitsEnd(y, s.to2) ? s.to2 : ry?.to ?? 1,
     n2: y && intIn(s.n2, 2, MAX_GRID) ? s.n2 : DEFAULT_GRID,
-    row: typeof s.row === 'string' ? s.row.slice(0, 200) : '',
+    row,
   };
 }
 
@@ -51,7 +64,7 @@ export function sweepSettings(def, v, raw = store.get(sweepKey(def.id), null)) {
  * The page the panel belongs to: its calculator, the values of the last cycle and the readings of
  * its typed fields, open or not.
  */
-const panel = { def: null, v: null, read: {}, open: false, settings: null, result: null, frame: 0 };
+const panel = { def: null, v: null, read: {}, open: false, settings: null, result: null, frame: 0, offered: '', faults: {} };
 
 const optionList = (pairs, cur) => pairs.map(([value, text]) =>
   `<option value="${esc(value)}"${value === cur ? ' selected' : ''}>${esc(text)}</option>`).join('');
@@ -59,30 +72,41 @@ const inputName = (i) => (i.unit ? `${i.label} (${i.unit})` : i.label);
 const field = (label, html, cls = '') => `<label class="sf${cls}"><span>${esc(label)}</span>${html}</label>`;
 const box = (key, value) => `<input data-sw="${key}" type="text" inputmode="decimal" autocomplete="off" spellcheck="false" value="${esc(numberText(value))}">`;
 
+/** The parameter list: the numeric fields, then the choices, each group named. */
+function parameterList(offered, cur) {
+  const group = (name, list) => (list.length ? `<optgroup label="${esc(name)}">${optionList(list.map((i) => [i.id, inputName(i)]), cur)}</optgroup>` : '');
+  return group('Isian angka', offered.filter((i) => i.type === 'num')) + group('Pilihan (semua opsi)', offered.filter((i) => i.type === 'sel'));
+}
+
+/** The offered inputs at values `v`, as a key that changes when one shows or hides. */
+const offeredKey = (def, v) => sweepableInputs(def, v ?? {}).map((i) => i.id).join(' ');
+
 /** The panel's frame, closed: built with the page. */
 export function sweepPanelHTML(def) {
-  if (!numericInputs(def).length) return '';
+  if (!def.inputs.some((i) => i.type === 'num' || i.type === 'sel')) return '';
   return '<div class="panel sw" id="swPanel">'
     + '<div class="stitle"><button class="sw-toggle" data-study="sweep-toggle" aria-expanded="false" aria-controls="swBody">'
     + '<span class="tw">▸</span> Variasi parameter</button></div>'
     + '<div id="swBody" hidden></div></div>';
 }
 
-function formHTML(def, s, rows) {
+function formHTML(def, v, s, rows) {
   const cur = chartRow(s, rows)?.label ?? '';
-  const nums = numericInputs(def);
-  const xOpts = nums.map((i) => [i.id, inputName(i)]);
-  const yOpts = [['', '— tanpa (satu parameter) —'], ...nums.filter((i) => i.id !== s.x).map((i) => [i.id, inputName(i)])];
+  const offered = sweepableInputs(def, v ?? {});
+  const choice = offered.find((i) => i.id === s.x)?.type === 'sel';
+  const yOpts = [['', '— tanpa (satu parameter) —'], ...offered.filter((i) => i.type === 'num' && i.id !== s.x).map((i) => [i.id, inputName(i)])];
   const rowOpts = rows.filter((r) => r.numeric).map((r) => [r.label, r.unit ? `${r.label} (${r.unit})` : r.label]);
-  return '<div class="sw-form">'
-    + field('Parameter', `<select data-sw="x">${optionList(xOpts, s.x)}</select>`, ' wide')
-    + field('Dari', box('from', s.from)) + field('Sampai', box('to', s.to))
+  const range = choice ? '' : field('Dari', box('from', s.from)) + field('Sampai', box('to', s.to))
     + field(`Titik (≤ ${MAX_POINTS})`, box('n', s.n))
-    + field('Parameter kedua (grid)', `<select data-sw="y">${optionList(yOpts, s.y)}</select>`, ' wide')
-    + (s.y ? field('Dari', box('from2', s.from2)) + field('Sampai', box('to2', s.to2)) + field(`Titik (≤ ${MAX_GRID})`, box('n2', s.n2)) : '')
+    + field('Parameter kedua (tabel dua arah)', `<select data-sw="y">${optionList(yOpts, s.y)}</select>`, ' wide')
+    + (s.y ? field('Dari', box('from2', s.from2)) + field('Sampai', box('to2', s.to2)) + field(`Titik (≤ ${MAX_GRID})`, box('n2', s.n2)) : '');
+  return '<div class="sw-form">'
+    + field('Parameter', `<select data-sw="x">${parameterList(offered, s.x)}</select>`, ' wide')
+    + range
     + (rowOpts.length ? field(s.y ? 'Nilai di tabel' : 'Grafik', `<select data-sw="row">${optionList(rowOpts, cur)}</select>`, ' wide') : '')
+    + '<p class="sw-msg" id="swMsg" role="status"></p>'
     + '<div class="sw-acts"><button class="btn" data-study="sweep-copy" id="swCopy">⧉ Salin tabel</button>'
-    + '<button class="btn" data-study="sweep-reset">↺ Rentang awal</button></div>'
+    + (choice ? '' : '<button class="btn" data-study="sweep-reset">↺ Rentang awal</button>') + '</div>'
     + '</div><div id="swOut"></div>';
 }
 
@@ -106,8 +130,12 @@ function chartRow(s, rows, pts = []) {
 
 function drawForm() {
   const { def, v, settings } = panel;
+  panel.offered = offeredKey(def, v);
+  panel.faults = {};
   const body = $('swBody');
-  keepFocus(body, () => { body.innerHTML = formHTML(def, settings, baseRows(def, v)); });
+  keepFocus(body, () => {
+    body.innerHTML = settings ? formHTML(def, v, settings, baseRows(def, v)) : '<p class="sw-cap">Tidak ada isian yang dapat divariasikan.</p>';
+  });
 }
 
 // ---------------------------------------------------------------- results
@@ -118,11 +146,11 @@ const cellValue = (r) => (r ? esc(fmt(r.value, r.dec)) : '');
 const mark = (c) => (c ? `<td class="${c.ok ? 'ok' : 'no'}" title="${esc(c.text || '')}">${c.ok ? '✔' : '✘'}</td>` : '<td></td>');
 const heldMark = (p) => `<td class="na" title="${esc(p.held.message)}">${WITHHELD}</td>`;
 
-/** The line above a study some of whose points carry faulty inputs: what, and at how many points. */
-function warnHTML(pts) {
+/** The line above a study some of whose points carry faulty inputs: what, and at how many points (or options). */
+function warnHTML(pts, at = 'titik') {
   const { text, held, total } = heldSummary(pts);
   if (!held) return '';
-  return `<p class="inwarn">${esc(`${CHECK_HEAD}${text} (verdict tidak ditampilkan di ${held} dari ${total} titik)`)}</p>`;
+  return `<p class="inwarn">${esc(`${CHECK_HEAD}${text} (syarat tidak ditampilkan di ${held} dari ${total} ${at})`)}</p>`;
 }
 
 function sweepHTML(res, row, rows) {
@@ -134,7 +162,7 @@ function sweepHTML(res, row, rows) {
   if (checks.length && !res.points.every((p) => p.held)) {
     const said = res.flips.map((f) => `<li>${esc(flipSentence(input, f))}</li>`);
     const none = res.points.every((p) => p.out && !p.held && p.out.checks.every((c) => c.ok))
-      ? 'Semua verdict terpenuhi pada seluruh rentang.' : 'Tidak ada verdict yang berubah di antara titik-titik yang terhitung.';
+      ? 'Semua syarat terpenuhi pada seluruh rentang.' : 'Tidak ada syarat yang berubah di antara titik-titik yang terhitung.';
     html += `<ul class="sw-flips">${said.length ? said.join('') : `<li class="none">${none}</li>`}</ul>`;
   }
   if (row) {
@@ -168,7 +196,7 @@ function sweepHTML(res, row, rows) {
 
 function gridHTML(g, row) {
   const name = (i) => (i.unit ? `${i.id} (${i.unit})` : i.id);
-  const cap = `Baris: ${name(g.inputY)}; kolom: ${name(g.inputX)}; isi: ${row ? row.label : 'status verdict'}. Hijau: semua verdict terpenuhi.`;
+  const cap = `Baris: ${name(g.inputY)}; kolom: ${name(g.inputX)}; isi: ${row ? row.label : 'status syarat'}. Hijau: semua syarat terpenuhi.`;
   const head = `<th scope="col">${esc(g.inputY.id)} \\ ${esc(g.inputX.id)}</th>` + g.xs.map((x) => `<th scope="col">${esc(fmt(x))}</th>`).join('');
   const body = g.ys.map((y, r) => `<tr><th scope="row">${esc(fmt(y))}</th>${g.cells[r].map((p) => {
     if (p.error !== undefined) return `<td class="err" title="${esc(p.error)}">!</td>`;
@@ -179,15 +207,55 @@ function gridHTML(g, row) {
     const mark = pass ? '✔' : '✘';
     return `<td class="${pass ? 'ok' : 'no'}">${hit ? `${cellValue(hit)} ${mark}` : mark}</td>`;
   }).join('')}</tr>`).join('');
-  return `${warnHTML(g.cells.flat())}<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"${scrolls(`Grid variasi ${g.inputY.id} terhadap ${g.inputX.id}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
+  return `${warnHTML(g.cells.flat())}<p class="sw-cap">${esc(cap)}</p><div class="sw-table grid"${scrolls(`Tabel dua arah ${g.inputY.id} terhadap ${g.inputX.id}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
+}
+
+/** Each option's state for the chart and the table: every verdict passed, some failed, or not judged. */
+const optionState = (p) => (!p.out || p.held || !p.out.checks.length ? 'none' : allPass(p) ? 'ok' : 'no');
+
+/** The list of verdicts the numbered columns stand for. */
+const legendHTML = (checks) => '<ol class="sw-legend">' + checks.map((c) => `<li>${esc(c.label)}</li>`).join('') + '</ol>';
+
+function choiceHTML(res, row, rows) {
+  const { input, points: pts, first } = res;
+  const checks = checkColumns(pts);
+  const shownRows = rows.filter((r) => r.main || r.label === row?.label);
+  let html = warnHTML(pts, 'pilihan');
+  const said = choiceSentence(res);
+  if (said) html += `<ul class="sw-flips"><li${first < 0 ? ' class="none"' : ''}>${esc(said)}</li></ul>`;
+  if (row) {
+    const bars = pts.map((p) => {
+      const r = rowAt(p, row.label);
+      return { label: p.label, y: r && typeof r.value === 'number' ? r.value : null, state: optionState(p) };
+    });
+    html += '<div class="sw-chart">' + barChart({ bars, title: input.label, yTitle: row.unit ? `${row.label} (${row.unit})` : row.label, first }) + '</div>';
+  }
+  if (checks.length) html += legendHTML(checks);
+  const head = `<th scope="col">${esc(input.label)}</th>`
+    + shownRows.map((r) => `<th scope="col">${esc(r.unit ? `${r.label} (${r.unit})` : r.label)}</th>`).join('')
+    + checks.map((c, i) => `<th class="vk" scope="col" title="${esc(c.label)}">${i + 1}</th>`).join('');
+  const body = pts.map((p, i) => {
+    const name = `<th scope="row">${esc(p.label)}</th>`;
+    const cls = i === first ? ' class="first"' : '';
+    if (p.error !== undefined) return `<tr class="err">${name}<td colspan="${shownRows.length + checks.length}">Galat: ${esc(p.error)}</td></tr>`;
+    const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key)))).join('');
+    return `<tr${cls}>${name}${shownRows.map((r) => `<td>${cellValue(rowAt(p, r.label))}</td>`).join('')}${marks}</tr>`;
+  }).join('');
+  return html + `<div class="sw-table choice"${scrolls(`Tabel pilihan ${input.label}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
 }
 
 /**
  * The study of settings `s` at values `v`: { result, row, html }, `result` being what the copy
- * button copies and `html` the turns, chart and table.
+ * button copies and `html` the turns (or the first passing option), chart and table.
  */
 export function study(def, v, s, read = {}) {
   const rows = baseRows(def, v);
+  if (def.inputs.find((i) => i.id === s.x)?.type === 'sel') {
+    const res = sweepChoice(def, v, s.x, read);
+    const row = chartRow(s, rows, res.points);
+    const result = { sweep: res, row, rows: rowColumns(res.points) };
+    return { result, row, html: choiceHTML(res, row, result.rows) };
+  }
   if (s.y) {
     const g = grid(def, v, { id: s.x, from: s.from, to: s.to, n: Math.min(s.n, MAX_GRID) }, { id: s.y, from: s.from2, to: s.to2, n: s.n2 }, read);
     const row = chartRow(s, rows, g.cells.flat());
@@ -201,8 +269,16 @@ export function study(def, v, s, read = {}) {
 
 /** Runs the study at the current values and shows it. */
 function compute() {
-  const { def, v, settings, read } = panel;
-  if (!panel.open || !def || !$('swOut')) return;
+  const { def, v, read } = panel;
+  if (!panel.open || !def) return;
+  // An input that shows or hides with the values just typed joins or leaves the list; a study of
+  // one that hid falls back to the first one offered.
+  if (offeredKey(def, v) !== panel.offered) {
+    panel.settings = sweepSettings(def, v, panel.settings);
+    drawForm();
+  }
+  const { settings } = panel;
+  if (!settings || !$('swOut')) return;
   const { result, row, html } = study(def, v, settings, read);
   panel.result = result;
   const out = $('swOut');
@@ -225,7 +301,7 @@ function schedule() {
 /** A new page: the panel starts closed. */
 export function sweepPageBuilt(def) {
   if (panel.frame) cancelAnimationFrame(panel.frame);
-  Object.assign(panel, { def, v: null, read: {}, open: false, settings: null, result: null, frame: 0 });
+  Object.assign(panel, { def, v: null, read: {}, open: false, settings: null, result: null, frame: 0, offered: '', faults: {} });
 }
 
 /** After every cycle: the values the study runs with; while open, the study follows them. */
@@ -248,6 +324,33 @@ function toggle(btn) {
   panel.settings = sweepSettings(panel.def, panel.v);
   drawForm();
   compute();
+}
+
+/** What is wrong with the text of range box `key`, or '' when it can be used; `n` its number. */
+function boxFault(key, n) {
+  const name = { from: 'Dari', to: 'Sampai', from2: 'Dari', to2: 'Sampai', n: 'Titik', n2: 'Titik' }[key];
+  if (key === 'n' || key === 'n2') {
+    const most = key === 'n' ? MAX_POINTS : MAX_GRID;
+    return intIn(n, 2, most) ? '' : `${name}: bilangan bulat 2–${most}.`;
+  }
+  if (!fin(n)) return `${name}: tidak terbaca.`;
+  const inp = panel.def.inputs.find((i) => i.id === (key === 'from' || key === 'to' ? panel.settings.x : panel.settings.y));
+  const why = inp ? rangeFault(inp, n) : '';
+  return why ? `${name}: ${why}.` : '';
+}
+
+/** Marks box `el` by its fault and says every box's fault in one line under the form. */
+function showFault(el, key, text) {
+  if (text) panel.faults[key] = text;
+  else delete panel.faults[key];
+  el.classList.toggle('err', Boolean(text));
+  if (text) el.setAttribute('aria-invalid', 'true');
+  else el.removeAttribute('aria-invalid');
+  const msg = $('swMsg');
+  const all = Object.values(panel.faults);
+  if (msg) msg.textContent = all.length ? `${all.join(' ')} Variasi tetap memakai nilai sah sebelumnya.` : '';
+  if (text) el.setAttribute('aria-describedby', 'swMsg');
+  else el.removeAttribute('aria-describedby');
 }
 
 async function copyTable(btn) {
@@ -285,11 +388,12 @@ export function sweepInput(el) {
   if (key === 'row') {
     s.row = el.value;
   } else {
+    // A range end outside the field's limits (or a fraction of a count) is refused, not clamped:
+    // the box keeps what was typed, marked, and the line under the form says why.
     const n = readNumber(el.value).value;
-    const whole = key === 'n' || key === 'n2';
-    const ok = fin(n) && (!whole || (Number.isInteger(n) && n >= 2 && n <= (key === 'n' ? MAX_POINTS : MAX_GRID)));
-    el.classList.toggle('err', !ok);
-    if (!ok) return;
+    const fault = boxFault(key, n);
+    showFault(el, key, fault);
+    if (fault) return;
     s[key] = n;
   }
   saveSettings();

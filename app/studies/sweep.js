@@ -1,9 +1,10 @@
 // Design studies over one calculator: run its own `calc` along a range of one numeric input (or a
-// grid of two), and find by bisection where a verdict turns from passed to failed. Pure: it reads
-// no page and no storage, so Node runs it as the page does.
+// grid of two), or through every option of one choice, and find by bisection where a verdict turns
+// from passed to failed, or which option is the first to pass. Pure: it reads no page and no
+// storage, so Node runs it as the page does.
 import { fmt, autoDecimals, magnitudeDecimals } from '../../core/core.js';
-import { evaluate, verdictText } from '../calc/calc-model.js';
-import { checkInputs, readingsWithout, WITHHELD } from '../calc/input-check.js';
+import { evaluate, verdictText, isShown } from '../calc/calc-model.js';
+import { checkInputs, readingsWithout, limitFault, WITHHELD } from '../calc/input-check.js';
 
 export const MAX_POINTS = 201;
 export const MAX_GRID = 21;
@@ -13,14 +14,52 @@ export const DEFAULT_GRID = 11;
 /** A figure cleared of binary tails (0.1 × 3 reads 0.3), so ranges and points read as typed. */
 const clean = (x) => (Number.isFinite(x) ? Number(x.toPrecision(12)) : x);
 
-/** The inputs a study can vary: the numeric fields. */
+/** The numeric fields of a calculator. */
 export const numericInputs = (def) => def.inputs.filter((i) => i.type === 'num');
+
+/**
+ * The inputs a study can vary at values `v`: the numeric fields and the choices the page shows
+ * there, in the page's order. A hidden input is not the user's to vary: its value changes nothing
+ * the user sees, or it belongs to another option (a section list under "Profil WF / H" only).
+ */
+export const sweepableInputs = (def, v) => def.inputs.filter((i) => (i.type === 'num' || i.type === 'sel') && isShown(i, v));
+
+// Units that count things: a field in one of them holds whole numbers even where it gives no step.
+// Days, years, blows and mix parts are left out: a retention of 1,5 days, a cleaning period of
+// 2,5 years, an average N-SPT of 15,3 and a 1 : 1,5 mix are all meant.
+const COUNT_UNITS = new Set(['buah', 'batang', 'orang', 'jiwa', 'lantai', 'lapis', 'unit', 'pintu', 'baris', 'bak', 'sel', 'head', 'kali']);
+
+/** Whether a numeric field steps by whole units: its step is a whole number, or without a step its unit counts things. */
+export function wholeSteps(inp) {
+  if (typeof inp.step === 'number' && inp.step > 0) return Number.isInteger(inp.step);
+  return COUNT_UNITS.has(String(inp.unit ?? '').trim());
+}
+
+const limit = (x, none) => (typeof x === 'number' && Number.isFinite(x) ? x : none);
+
+/** The values a range of this field may take: its own min and max, whole ones for a whole field. */
+export function inputLimits(inp) {
+  const lo = limit(inp.min, -Infinity);
+  const hi = limit(inp.max, Infinity);
+  return wholeSteps(inp) ? { lo: Math.ceil(lo), hi: Math.floor(hi) } : { lo, hi };
+}
+
+/**
+ * Why `x` cannot be an end of a range of this field, or '' when it can: outside the field's limits
+ * (in the words of the page's own input check), or a fraction for a field that counts.
+ */
+export function rangeFault(inp, x) {
+  const out = limitFault(inp, x);
+  if (out) return out;
+  return wholeSteps(inp) && !Number.isInteger(x) ? `${inp.label} berupa bilangan bulat` : '';
+}
 
 /**
  * Decimals to which a value of this input is stated: the automatic decimals of the display for its
  * magnitude, no finer than the field's own step where it has one (a count steps by whole units).
  */
 export function inputDecimals(inp, x) {
+  if (wholeSteps(inp)) return 0;
   let dec = magnitudeDecimals(x);
   if (typeof inp.step === 'number' && inp.step > 0) {
     const stepDec = Math.max(0, -Math.floor(Math.log10(inp.step) + 1e-9));
@@ -29,14 +68,25 @@ export function inputDecimals(inp, x) {
   return dec;
 }
 
-/** From half to one and a half times the current value, narrowed to the field's own limits. */
+const within = (x, { lo, hi }) => Math.min(hi, Math.max(lo, x));
+
+/**
+ * From half to one and a half times the current value (widened to whole ends for a whole field),
+ * narrowed to the field's own limits; a value at or beyond a limit gets the unit next to it inside.
+ */
 export function defaultRange(inp, x) {
+  const lim = inputLimits(inp);
+  const whole = wholeSteps(inp);
   let lo = Math.min(x * 0.5, x * 1.5);
   let hi = Math.max(x * 0.5, x * 1.5);
   if (x === 0) [lo, hi] = [0, 1];
-  if (typeof inp.min === 'number' && inp.min > lo) lo = inp.min;
-  if (typeof inp.max === 'number' && inp.max < hi) hi = inp.max;
-  if (!(lo < hi)) [lo, hi] = [x, x + 1];
+  if (whole) [lo, hi] = [Math.floor(lo), Math.ceil(hi)];
+  [lo, hi] = [within(lo, lim), within(hi, lim)];
+  if (!(lo < hi)) {
+    lo = within(whole ? Math.round(x) : x, lim);
+    hi = within(lo + 1, lim);
+    if (!(lo < hi)) lo = within(hi - 1, lim);
+  }
   return { from: clean(lo), to: clean(hi) };
 }
 
@@ -47,6 +97,26 @@ export function points(from, to, n) {
   const k = clampInt(n, 2, MAX_POINTS, DEFAULT_POINTS);
   return Array.from({ length: k }, (_, i) => clean(from + ((to - from) * i) / (k - 1)));
 }
+
+/**
+ * At most `n` whole points from `from` to `to`, both ends included (each end rounded inwards): an
+ * even whole step, the last stretch shorter where the range does not divide by it.
+ */
+export function wholePoints(from, to, n) {
+  const k = clampInt(n, 2, MAX_POINTS, DEFAULT_POINTS);
+  const dir = to >= from ? 1 : -1;
+  const a = dir > 0 ? Math.ceil(from - 1e-9) : Math.floor(from + 1e-9);
+  const b = dir > 0 ? Math.floor(to + 1e-9) : Math.ceil(to - 1e-9);
+  if (dir * (b - a) < 0) return [Math.round((from + to) / 2)];
+  const step = Math.max(1, Math.ceil(Math.abs(b - a) / (k - 1) - 1e-9));
+  const xs = [];
+  for (let x = a; dir * (b - x) > 0; x += dir * step) xs.push(x);
+  xs.push(b);
+  return xs;
+}
+
+/** The points of a range of this input: whole ones for a field that steps by whole units. */
+export const inputPoints = (inp, from, to, n) => (wholeSteps(inp) ? wholePoints(from, to, n) : points(from, to, n));
 
 // ---------------------------------------------------------------- verdicts and rows across points
 
@@ -122,7 +192,7 @@ function pointAt(def, v, read) {
 export function sweep(def, base, { id, from, to, n }, read = {}) {
   const input = def.inputs.find((i) => i.id === id && i.type === 'num');
   if (!input) throw new Error(`no numeric input "${id}"`);
-  const xs = points(from, to, n);
+  const xs = inputPoints(input, from, to, n);
   const typed = readingsWithout(read, id);
   const pts = xs.map((x) => ({ x, ...pointAt(def, withValue(base, id, x), typed) }));
   return { input, xs, points: pts, flips: findFlips(def, base, input, pts) };
@@ -172,9 +242,11 @@ function bisect(def, base, input, key, x0, ok0, x1) {
   let a = x0; // always with verdict ok0
   let b = x1; // always with the other
   const probe = (x) => checkAt(evaluate(def, withValue(base, input.id, x)), key);
-  const unitAt = () => 10 ** -inputDecimals(input, ok0 ? a : b);
+  // A count is never asked at a fraction: its bisection halves among whole numbers.
+  const whole = wholeSteps(input);
+  const unitAt = () => (whole ? 1000 : 10 ** -inputDecimals(input, ok0 ? a : b));
   for (let i = 0; i < BISECT_MAX && Math.abs(b - a) > unitAt() / 1000; i++) {
-    const m = (a + b) / 2;
+    const m = whole ? Math.round((a + b) / 2) : (a + b) / 2;
     if (m === a || m === b) break;
     const c = probe(m);
     if (!c) return null;
@@ -216,8 +288,8 @@ export function grid(def, base, x, y, read = {}) {
   const inputX = def.inputs.find((i) => i.id === x.id && i.type === 'num');
   const inputY = def.inputs.find((i) => i.id === y.id && i.type === 'num');
   if (!inputX || !inputY || inputX === inputY) throw new Error('a grid needs two different numeric inputs');
-  const xs = points(x.from, x.to, Math.min(clampInt(x.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
-  const ys = points(y.from, y.to, Math.min(clampInt(y.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
+  const xs = inputPoints(inputX, x.from, x.to, Math.min(clampInt(x.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
+  const ys = inputPoints(inputY, y.from, y.to, Math.min(clampInt(y.n, 2, MAX_GRID, DEFAULT_GRID), MAX_GRID));
   const typed = readingsWithout(read, inputX.id, inputY.id);
   const cells = ys.map((yv) => xs.map((xv) => ({ x: xv, y: yv, ...pointAt(def, { ...base, [inputX.id]: xv, [inputY.id]: yv }, typed) })));
   return { inputX, inputY, xs, ys, cells };
@@ -225,6 +297,36 @@ export function grid(def, base, x, y, read = {}) {
 
 /** Whether every verdict of a point passed (false for a point that failed to compute or was withheld). */
 export const allPass = (p) => Boolean(p.out) && !p.held && p.out.checks.every((c) => c.ok);
+
+// ---------------------------------------------------------------- every option of one choice
+
+/** Whether a point has verdicts and passes them all: an option to name as one that fits. */
+const meetsAll = (p) => allPass(p) && p.out.checks.length > 0;
+
+/**
+ * Runs `calc` for every option of choice `inputId`, in the list's order, with the other inputs as in
+ * `base`. Each option is checked with the fields it shows: a field shown only under another option
+ * has no fault here, and one it shows has its own. Returns { input, choice: true, xs, points:
+ * [{ x, label, out, held? } | { x, label, error, held? }], first } with `first` the index of the
+ * first option whose verdicts all pass, -1 when none does.
+ */
+export function sweepChoice(def, base, inputId, read = {}) {
+  const input = def.inputs.find((i) => i.id === inputId && i.type === 'sel');
+  if (!input) throw new Error(`no choice input "${inputId}"`);
+  const typed = readingsWithout(read, inputId);
+  const pts = input.options.map(([value, text]) => ({ x: value, label: String(text), ...pointAt(def, withValue(base, inputId, value), typed) }));
+  return { input, choice: true, xs: pts.map((p) => p.x), points: pts, first: pts.findIndex(meetsAll) };
+}
+
+/**
+ * The answer of a choice sweep in words: the first option whose verdicts all pass, or that none
+ * does; '' when there is nothing to judge (no option has verdicts, or every option's are withheld).
+ */
+export function choiceSentence(res) {
+  const judged = res.points.filter((p) => p.out && !p.held);
+  if (!judged.some((p) => p.out.checks.length)) return '';
+  return res.first >= 0 ? `Pilihan pertama yang memenuhi semua syarat: ${res.points[res.first].label}` : 'Tidak ada pilihan yang memenuhi semua syarat.';
+}
 
 // ---------------------------------------------------------------- the table as text
 
@@ -256,10 +358,12 @@ export function sweepTSV(result, rowLabels) {
   const rows = rowColumns(result.points).filter((r) => rowLabels.includes(r.label));
   const checks = checkColumns(result.points);
   const unitOf = (label, unit) => (unit ? `${label} (${unit})` : label);
-  const head = [unitOf(result.input.id, result.input.unit), ...rows.map((r) => unitOf(r.label, r.unit)), ...checks.map((c) => c.label)];
+  // A choice is named by its label and each option by its text; a number by its symbol and figure.
+  const first = result.choice ? result.input.label : unitOf(result.input.id, result.input.unit);
+  const head = [first, ...rows.map((r) => unitOf(r.label, r.unit)), ...checks.map((c) => c.label)];
   const lines = [head.map(cellText).join('\t')];
   for (const p of result.points) {
-    const cells = [sheetX(p.x)];
+    const cells = [result.choice ? cellText(p.label) : sheetX(p.x)];
     if (p.error !== undefined) {
       cells.push(cellText('Galat: ' + p.error));
     } else {

@@ -47,5 +47,5 @@ test('a drawing is named by its calculator and its main figures', () => {
 test('the sweep chart is named by what it plots against what, over which range', () => {
   assert.equal(chartLabel({ xs: [3, 6, 9], xTitle: 'L (m)', yTitle: 'Mu (kN·m)' }), 'Grafik Mu (kN·m) terhadap L (m), 3 sampai 9');
   assert.equal(chartLabel({ xs: [0.5, 1.5], xTitle: 'h (m)', yTitle: 'SF', bands: [{ label: 'Geser', spans: [] }] }),
-    'Grafik SF terhadap h (m), 0,500 sampai 1,50; latar hijau: semua verdict terpenuhi, merah: ada yang tidak terpenuhi');
+    'Grafik SF terhadap h (m), 0,500 sampai 1,50; latar hijau: semua syarat terpenuhi, merah: ada yang tidak terpenuhi');
 });

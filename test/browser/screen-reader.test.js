@@ -127,6 +127,8 @@ test('repeated buttons are named by the case they act on; the comparison\'s head
 test('the sweep: the chart is named, the grid says pass and fail in text, the table takes focus', async () => {
   const app = await onCalc(suite, 'fx-area');
   const { page } = app;
+  // The width shows (and so can be swept) for a rectangle only.
+  await page.selectOption('#in_mode', 'b');
   await page.click('[data-study="sweep-toggle"]');
   await page.waitForSelector('#swOut table');
   assert.match(await page.getAttribute('.swc', 'aria-label'), /^Grafik Luas \(m²\) terhadap x \(m\), 1 sampai 3/);
@@ -143,7 +145,7 @@ test('the sweep: the chart is named, the grid says pass and fail in text, the ta
   const cells = await page.$$eval('.sw-table.grid td', (tds) => tds.map((t) => [t.className, t.textContent.slice(-1)]));
   assert.ok(cells.length > 0 && cells.every(([cls, mark]) => mark === (cls === 'ok' ? '✔' : '✘')), JSON.stringify(cells.slice(0, 4)));
   assert.ok(new Set(cells.map(([cls]) => cls)).size === 2, 'both passing and failing cells');
-  assert.equal(await page.getAttribute('.sw-table.grid', 'aria-label'), 'Grid variasi h terhadap Pu');
+  assert.equal(await page.getAttribute('.sw-table.grid', 'aria-label'), 'Tabel dua arah h terhadap Pu');
   await app.close();
 });
 

@@ -107,6 +107,105 @@ test('sweep controls: unreadable or out-of-range counts are marked and ignored; 
   await app.close();
 });
 
+test('a sweep over the section list names the first section that passes, with a bar chart and ✔/✘ in the table', async () => {
+  const app = await openApp(suite, { permissions: CLIP });
+  const { page } = app;
+  await openCalc(page, 'steel-beam');
+  await page.fill('#in_Lb', '0');
+  await openSweep(page);
+  // The choices are offered in their own group; a choice has no range to type.
+  assert.deepEqual(await page.$$eval('[data-sw="x"] optgroup', (gs) => gs.map((g) => [g.label, g.children.length])),
+    [['Isian angka', 5], ['Pilihan (semua opsi)', 3]]);
+  await setSweep(page, 'x', 'p');
+  assert.equal(await page.$('[data-sw="from"]'), null);
+  assert.equal(await page.$('[data-sw="y"]'), null);
+  // The hand-worked answer of the sweep's own tests: WF 250 fails flexure, WF 300 passes all four.
+  assert.deepEqual(await flips(page), ['Pilihan pertama yang memenuhi semua syarat: WF 300×150×6,5×9']);
+  const rows = await page.$$eval('#swOut tbody tr', (trs) => trs.map((tr) => [tr.className, tr.cells[0].textContent, [...tr.cells].slice(-4).map((c) => c.textContent).join('')]));
+  assert.equal(rows.length, 15);
+  assert.deepEqual(rows.slice(2, 4), [['', 'WF 250×125×6×9', '✘✔✔✔'], ['first', 'WF 300×150×6,5×9', '✔✔✔✔']]);
+  assert.equal(await page.getAttribute('.sw-table.choice', 'aria-label'), 'Tabel pilihan Profil');
+  assert.equal((await texts(page, '.sw-legend li')).length, 4, 'the four verdicts the numbered columns stand for');
+  // The chart: one bar per section, named for a screen reader, the figure and mark beside each bar.
+  await setSweep(page, 'row', 'Rasio Mu/φMn');
+  assert.equal(await page.getAttribute('.swc.bars', 'aria-label'),
+    'Grafik batang Rasio Mu/φMn untuk 15 pilihan Profil; batang hijau: semua syarat terpenuhi, merah: ada yang tidak terpenuhi');
+  assert.deepEqual(await page.$$eval('.swc.bars rect', (rs) => rs.map((r) => r.getAttribute('class'))).then((c) => c.slice(0, 5)),
+    ['nobar', 'nobar', 'nobar', 'okbar first', 'okbar']);
+  assert.deepEqual((await texts(page, '.swc.bars .bv')).slice(2, 4), ['1,16 ✘', '0,783 ✔']);
+  // Typing into the calculator sweeps again: at 30 m no section carries the load.
+  await page.fill('#in_L', '30');
+  await page.waitForFunction(() => document.querySelector('.sw-flips li')?.textContent === 'Tidak ada pilihan yang memenuhi semua syarat.');
+  // Copy: one line per section, named by its own text.
+  await page.click('#swCopy');
+  await page.waitForFunction(() => document.getElementById('swCopy').textContent === '✔ Tersalin');
+  const tsv = (await page.evaluate(() => navigator.clipboard.readText())).split('\n');
+  assert.equal(tsv.length, 16);
+  assert.deepEqual([tsv[0].split('\t')[0], tsv[4].split('\t')[0]], ['Profil', 'WF 300×150×6,5×9']);
+  const stored = JSON.parse(await storedRaw(page, 'sweep.steel-beam'));
+  assert.equal(stored.x, 'p');
+  await page.fill('#in_L', '6');
+  await page.waitForFunction(() => /WF 300/.test(document.querySelector('.sw-flips li')?.textContent));
+  await page.$eval('#swPanel', (e) => e.scrollIntoView());
+  await screenshotShowing(page, 'studies-sweep-choice-light.png', { theme: 'light', shows: ['#swPanel .stitle', '.sw-chart svg'] });
+  await page.click('#themeBtn');
+  await screenshotShowing(page, 'studies-sweep-choice-dark.png', { theme: 'dark', shows: ['#swPanel .stitle', '.sw-chart svg'] });
+  await app.close();
+});
+
+test('a hidden choice is not offered, and one that hides while swept gives way to the first numeric field', async () => {
+  const app = await openApp(suite);
+  const { page } = app;
+  await openCalc(page, 'steel-column');
+  await openSweep(page);
+  const offered = () => page.$$eval('[data-sw="x"] option', (os) => os.map((o) => o.value));
+  assert.ok((await offered()).includes('p'));
+  await setSweep(page, 'x', 'p');
+  assert.match((await flips(page))[0] ?? '', /^(Pilihan pertama yang memenuhi semua syarat: |Tidak ada pilihan)/);
+  await page.selectOption('#in_shape', 'pipe');
+  await page.waitForFunction(() => document.querySelector('[data-sw="x"]')?.value === 'B');
+  assert.ok(!(await offered()).includes('p'), 'the section list is hidden for a pipe');
+  assert.ok(await page.$('[data-sw="from"]'), 'a numeric range again');
+  await app.close();
+});
+
+test('range ends outside the field\'s limits or fractions of a count are refused and said why; counts step by whole units', async () => {
+  const app = await openApp(suite);
+  const { page } = app;
+  await openCalc(page, 'steel-beam');
+  await openSweep(page);
+  await setSweep(page, 'from', '4');
+  const cases = [
+    ['from', '0,2', 'Dari: Bentang balok di bawah batas minimum 0,5 m.'],
+    ['to', 'abc', 'Sampai: tidak terbaca.'],
+    ['n', '300', 'Titik: bilangan bulat 2–201.'],
+  ];
+  for (const [key, text, why] of cases) {
+    await page.fill(`[data-sw="${key}"]`, text);
+    assert.deepEqual(await page.$eval(`[data-sw="${key}"]`, (e) => [e.classList.contains('err'), e.getAttribute('aria-invalid'), e.getAttribute('aria-describedby')]), [true, 'true', 'swMsg'], key);
+    assert.ok((await page.textContent('#swMsg')).includes(why), `${key} ${text}`);
+  }
+  assert.match(await page.textContent('#swMsg'), /Variasi tetap memakai nilai sah sebelumnya\.$/);
+  assert.equal(await page.$eval('#swOut tbody tr td', (e) => e.textContent), '4', 'the study keeps the last good range');
+  for (const [key] of cases) await page.fill(`[data-sw="${key}"]`, key === 'n' ? '21' : key === 'to' ? '9' : '4');
+  assert.equal(await page.textContent('#swMsg'), '');
+  assert.equal(await page.$$eval('[aria-invalid]', (els) => els.length), 0);
+  await page.fill('[data-sw="from"]', '5');
+  assert.equal(await page.$$eval('.sw-form .err', (els) => els.length), 0);
+
+  // A count of floors: fractions refused, whole points only.
+  await openCalc(page, 'load-takedown');
+  await openSweep(page);
+  await setSweep(page, 'x', 'n');
+  await page.fill('[data-sw="to"]', '7,5');
+  assert.match(await page.textContent('#swMsg'), /^Sampai: Jumlah lantai \(termasuk atap\) berupa bilangan bulat\./);
+  await setSweep(page, 'to', '40');
+  const xs = await page.$$eval('#swOut tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+  assert.ok(xs.length <= 21 && xs.every((x) => /^\d+$/.test(x)), xs.join(' '));
+  assert.equal(xs[xs.length - 1], '40');
+  await app.close();
+});
+
 test('a point whose calculation fails shows its error, escaped, and the sweep goes on', async () => {
   const app = await onCalc(suite, 'fx-fail');
   const { page } = app;

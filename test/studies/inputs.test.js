@@ -107,7 +107,7 @@ test('a sweep withholds the verdicts of the points outside a field\'s limits, an
 
   // The panel says so in one line above the table; withheld cells read "—".
   const html = study(beam, beamV, { ...sweepSettings(beam, beamV, {}), from: 0, to: 9, n: 10 }).html;
-  assert.match(html, /<p class="inwarn">Periksa isian: Bentang balok di bawah batas minimum 0,5 m \(verdict tidak ditampilkan di 1 dari 10 titik\)<\/p>/);
+  assert.match(html, /<p class="inwarn">Periksa isian: Bentang balok di bawah batas minimum 0,5 m \(syarat tidak ditampilkan di 1 dari 10 titik\)<\/p>/);
   assert.equal((html.match(/<td class="na"[^>]*>—<\/td>/g) ?? []).length, 4, 'the four verdicts of the 0 m point');
 });
 

@@ -5,8 +5,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { CALCS, C, num, R, OK } from '../../core/core.js';
 import {
-  sweep, grid, points, defaultRange, inputDecimals, flipSentence, sweepTSV, numericInputs, MAX_POINTS,
+  sweep, grid, points, wholePoints, defaultRange, inputDecimals, flipSentence, sweepTSV, numericInputs, inputLimits, wholeSteps,
+  rangeFault, MAX_POINTS,
 } from '../../app/studies/sweep.js';
+import { sweepSettings } from '../../app/studies/sweep-panel.js';
 import { evaluate } from '../../app/calc/calc-model.js';
 import { CATALOGUES } from '../support/catalogues.js';
 
@@ -28,7 +30,11 @@ test('every sweep point is the calculator\'s own outcome for those inputs, over 
     for (const inp of numericInputs(def).slice(0, 3)) {
       const { from, to } = defaultRange(inp, base[inp.id]);
       const s = sweep(def, base, { id: inp.id, from, to, n: 5 });
-      assert.equal(s.points.length, 5);
+      // The default range keeps to the field's limits; a count is swept at whole values only.
+      const { lo, hi } = inputLimits(inp);
+      assert.ok(s.points.every((p) => p.x >= lo && p.x <= hi), `${def.id} ${inp.id}: ${s.xs} inside ${lo}…${hi}`);
+      if (wholeSteps(inp)) assert.ok(s.points.length <= 5 && s.points.every((p) => Number.isInteger(p.x)), `${def.id} ${inp.id}: ${s.xs}`);
+      else assert.equal(s.points.length, 5);
       for (const p of s.points) {
         const v = { ...base, [inp.id]: p.x };
         let expected;
@@ -151,4 +157,83 @@ test('the table copies as tab-separated text with a header, decimal commas and v
     '2\t5\tpositif\tTIDAK MEMENUHI\tAMAN / OK',
     '3\t3,33\tpositif\tAMAN / OK\tAMAN / OK',
   ].join('\n'));
+});
+
+// ---------------------------------------------------------------- limits and whole steps
+
+test('which fields step by whole units: a whole step, or no step and a unit that counts things', () => {
+  const cases = [
+    [{ step: 1, unit: 'lantai' }, true],
+    [{ step: 1, unit: '' }, true, 'a date in the month'],
+    [{ step: 2, unit: 'm' }, true],
+    [{ step: 0.5, unit: 'buah' }, false, 'the field\'s own step wins'],
+    [{ unit: 'orang' }, true],
+    [{ unit: 'kali' }, true],
+    [{ unit: 'hari' }, false, 'a retention of 1,5 days is meant'],
+    [{ unit: 'pukulan' }, false, 'an average N-SPT is a fraction'],
+    [{ unit: 'bagian' }, false, 'a 1 : 1,5 mix'],
+    [{ unit: 'm' }, false],
+  ];
+  for (const [inp, whole, why = ''] of cases) assert.equal(wholeSteps(inp), whole, `${JSON.stringify(inp)} ${why}`);
+  // Every count field of the catalogues that gives no step is one of these units.
+  const counts = ALL.flatMap((d) => numericInputs(d)).filter((i) => i.step === undefined && wholeSteps(i));
+  assert.ok(counts.length > 5 && counts.every((i) => /^Jumlah|Populasi|Pemakaian|Start/.test(i.label)), counts.map((i) => i.label).join('; '));
+});
+
+test('whole points: at most n, an even whole step, both ends kept', () => {
+  const cases = [
+    [1, 100, 21, [1, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66, 71, 76, 81, 86, 91, 96, 100]],
+    [1, 10, 21, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]],
+    [10, 1, 4, [10, 7, 4, 1]],
+    [0.5, 3.5, 5, [1, 2, 3], 'fractional ends rounded inwards'],
+    [2, 2, 5, [2]],
+  ];
+  for (const [from, to, n, xs, why = ''] of cases) assert.deepEqual(wholePoints(from, to, n), xs, `${from}…${to} in ${n} ${why}`);
+});
+
+// A count of our own that cannot be computed at a fraction: the sweep and its bisection never ask.
+const floors = C({
+  id: 'fx-floors', cat: 'umum', name: 'Uji Lantai', std: ['UJI'], desc: 'Uji.',
+  inputs: [num('n', 'Jumlah lantai', 'lantai', 3, '', { min: 1 })],
+  calc(v) {
+    if (!Number.isInteger(v.n)) throw new Error(`lantai pecahan ${v.n}`);
+    return { res: [R('Beban', v.n * 12, 'kN', true)], checks: [{ label: 'Beban ≤ 50 kN', ...OK(v.n * 12 <= 50) }] };
+  },
+  svg: () => '',
+});
+
+test('a count is swept and bisected at whole values only, and stated in whole units', () => {
+  // 12 kN a floor against 50 kN: 4 floors (48 kN) pass, 5 (60 kN) fail.
+  const s = sweep(floors, { n: 3 }, { id: 'n', from: 1, to: 20, n: 3 });
+  assert.deepEqual(s.xs, [1, 11, 20]);
+  assert.ok(s.points.every((p) => p.out), 'no point at a fraction');
+  assert.deepEqual(s.flips.map((f) => flipSentence(s.input, f)), ['Beban ≤ 50 kN terpenuhi sampai n = 4 lantai']);
+  assert.deepEqual(defaultRange(floors.inputs[0], 3), { from: 1, to: 5 }, 'half to one and a half, widened to whole ends, from the minimum');
+  const g = grid(fixture, defaults(fixture), { id: 'x', from: 1, to: 3, n: 3 }, { id: 'n', from: 1, to: 4, n: 21 });
+  assert.deepEqual(g.ys, [1, 2, 3, 4], 'a grid steps its count by whole units too');
+});
+
+test('range ends stay inside the field\'s limits: faults named as the page names them, stored ends outside replaced', () => {
+  const beam = CALCS.find((d) => d.id === 'steel-beam');
+  const inp = (id) => beam.inputs.find((i) => i.id === id);
+  const cases = [
+    [inp('L'), 0.4, 'Bentang balok di bawah batas minimum 0,5 m'],
+    [inp('L'), 0.5, ''],
+    [inp('Cb'), 3.5, 'Faktor modifikasi momen Cb di luar rentang 1–3'],
+    [inp('Cb'), 1, ''],
+    [floors.inputs[0], 2.5, 'Jumlah lantai berupa bilangan bulat'],
+    [floors.inputs[0], 0, 'Jumlah lantai di bawah batas minimum 1 lantai'],
+  ];
+  for (const [i, x, why] of cases) assert.equal(rangeFault(i, x), why, `${i.id} = ${x}`);
+  assert.deepEqual(inputLimits(floors.inputs[0]), { lo: 1, hi: Infinity });
+  assert.deepEqual(inputLimits({ min: 0.5, max: 7.5, step: 1 }), { lo: 1, hi: 7 });
+  // Stored ends outside the limits give way to the default range; ends inside are kept.
+  const v = { ...Object.fromEntries(beam.inputs.map((i) => [i.id, i.def])) };
+  const s = sweepSettings(beam, v, { x: 'L', from: 0, to: 12 });
+  assert.deepEqual([s.from, s.to], [3, 12]);
+  const c = sweepSettings(beam, v, { x: 'Cb', from: 0.5, to: 2, y: 'L', from2: -1, to2: 9 });
+  assert.deepEqual([c.from, c.to, c.from2, c.to2], [1, 2, 3, 9]);
+  // A value typed beyond a limit still gets a default range inside it.
+  assert.deepEqual(defaultRange(inp('Cb'), 10), { from: 2, to: 3 });
+  assert.deepEqual(defaultRange(inp('L'), 0.2), { from: 0.5, to: 1.5 });
 });

@@ -1,6 +1,6 @@
-// Design studies in the real window (WebKitGTK): a sweep of a beam span, two saved cases that
-// survive a restart of the application, their comparison and the report view; screenshots of
-// the panels in both themes.
+// Design studies in the real window (WebKitGTK): a sweep of a beam span and of its section list,
+// two saved cases that survive a restart of the application, their comparison and the report
+// view; screenshots of the panels in both themes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshHome, launch } from './harness.js';
@@ -43,6 +43,16 @@ test('sweep and cases in the real window; cases survive a restart', async () => 
     ]);
     await scrollTo(app, '#swPanel');
     await app.screenshot('window-studies-sweep-light');
+    // The section list as the parameter: the hand-worked first passing section of the sweep's
+    // Node tests (span 6 m, fully braced), drawn as bars with their figures and marks.
+    await type(app, '#in_L', '6');
+    await click(app, '[data-sw="x"] option[value="p"]');
+    await app.waitFor('document.querySelector(".sw-table.choice") !== null && document.querySelector(".sw-flips li") !== null');
+    assert.equal(await app.exec('return document.querySelector(".sw-flips li").textContent'), 'Pilihan pertama yang memenuhi semua syarat: WF 300×150×6,5×9');
+    assert.deepEqual(await app.exec('return [...document.querySelectorAll(".sw-table.choice tr.first > *")].map((c) => c.textContent).slice(-4)'), ['✔', '✔', '✔', '✔']);
+    assert.match(await app.exec('return document.querySelector(".swc.bars").getAttribute("aria-label")'), /^Grafik batang .* untuk 15 pilihan Profil; batang hijau: semua syarat terpenuhi/);
+    await scrollTo(app, '#swPanel');
+    await app.screenshot('window-studies-sweep-choice-light');
 
     await type(app, '#csName', 'Balok B1 6 m');
     await click(app, '[data-study="case-save"]');
