@@ -102,9 +102,9 @@ test('stored cases out of range: withheld in the comparison, kept out of the rep
   await page.click('.rp-group li:has-text("Bentang minus") [data-study="report-add"]');
   assert.equal(await page.textContent('#rpMsg'),
     'Kasus “Bentang minus” tidak ditambahkan ke laporan. Periksa isian: Bentang balok di bawah batas minimum 0,5 m');
-  assert.equal((await page.$$('.rp-case')).length, 0);
+  assert.equal((await page.$$('#rpDoc .rp-head')).length, 0);
   await page.click('.rp-group li:has-text("Bentang 6 m") [data-study="report-add"]');
-  assert.deepEqual(await texts(page, '.rp-case h2'), ['1. Kapasitas Balok Baja WF — Bentang 6 m']);
+  assert.deepEqual(await texts(page, '#rpDoc .rp-head h2'), ['1. Kapasitas Balok Baja WF — Bentang 6 m']);
   await app.close();
 });
 

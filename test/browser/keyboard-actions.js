@@ -123,7 +123,7 @@ export const KEY_ACTIONS = [
   },
   { name: 'Enter on the cases panel report button', setup: (p) => withCases(p, ['Satu']), focus: '.cs-acts [data-study="report"]', keys: ['Enter'], lands: heading },
   // The report
-  { name: 'Enter on add to the report', setup: (p) => onReport(p, 0), focus: '[data-study="report-add"]', keys: ['Enter'], lands: '[data-study="report-add"]', check: (p) => p.$$eval('.rp-case', (c) => c.length === 1) },
+  { name: 'Enter on add to the report', setup: (p) => onReport(p, 0), focus: '[data-study="report-add"]', keys: ['Enter'], lands: '[data-study="report-add"]', check: (p) => p.$$eval('#rpDoc .rp-head', (c) => c.length === 1) },
   { name: 'Enter on the last add', setup: (p) => onReport(p, 2), focus: '[data-study="report-add"]', keys: ['Enter'], lands: '.rp-order button:not([disabled])' },
   { name: 'Enter on move down', setup: (p) => onReport(p, 2), focus: '.rp-order li:nth-child(1) [data-study="report-down"]', keys: ['Enter'], lands: '.rp-order li:nth-child(2) [data-study="report-drop"]' },
   { name: 'Enter on move up', setup: (p) => onReport(p, 3), focus: '.rp-order li:nth-child(3) [data-study="report-up"]', keys: ['Enter'], lands: '.rp-order li:nth-child(2) [data-study="report-up"]' },

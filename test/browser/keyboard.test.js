@@ -178,7 +178,7 @@ test('a whole job by keyboard alone: search, open, edit, save two cases, compare
     await tabTo(page, `.cs-list li:nth-child(${n}) .cs-pick`);
     await page.keyboard.press(' ');
   }
-  await tabTo(page, '[data-study="case-compare"]');
+  await tabTo(page, '[data-study="case-compare"]', { back: true }); // the case buttons stand above the list
   await page.keyboard.press('Enter');
   await assertFocus(page, '[data-study="case-compare"]', 'compare');
   assert.equal(await page.$$eval('.cs-cmp th small', (s) => s.length), 2, 'two cases side by side');
@@ -190,7 +190,7 @@ test('a whole job by keyboard alone: search, open, edit, save two cases, compare
   for (const n of [1, 2]) {
     await tabTo(page, '[data-study="report-add"]');
     await page.keyboard.press('Enter');
-    assert.equal(await page.$$eval('.rp-case', (c) => c.length), n);
+    assert.equal(await page.$$eval('#rpDoc .rp-head', (c) => c.length), n);
     await assertFocus(page, n === 1 ? '[data-study="report-add"]' : '.rp-order button', `add case ${n}`);
   }
   await tabTo(page, '[data-study="report-print"]', { back: true });

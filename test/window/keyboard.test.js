@@ -76,7 +76,7 @@ test('a whole job with real keys: search, open, edit, save two cases, compare, r
       await tabTo(app, `.cs-list li:nth-child(${n}) .cs-pick`);
       await keys(app, 'space');
     }
-    await tabTo(app, '[data-study="case-compare"]');
+    await tabTo(app, '[data-study="case-compare"]', { back: true }); // the case buttons stand above the list
     await keys(app, 'Return');
     await assertFocus(app, '[data-study="case-compare"]', 'compare');
     assert.equal(await app.exec('return document.querySelectorAll(".cs-cmp th small").length'), 2, 'two cases side by side');
@@ -88,7 +88,7 @@ test('a whole job with real keys: search, open, edit, save two cases, compare, r
     for (const n of [1, 2]) {
       await tabTo(app, '[data-study="report-add"]');
       await keys(app, 'Return');
-      assert.equal(await app.exec('return document.querySelectorAll(".rp-case").length'), n);
+      assert.equal(await app.exec('return document.querySelectorAll("#rpDoc .rp-head").length'), n);
       await assertFocus(app, n === 1 ? '[data-study="report-add"]' : '.rp-order button', `add case ${n}`);
     }
     await tabTo(app, '[data-study="report-print"]', { back: true });
