@@ -6,6 +6,7 @@ import { store, stored, isIdList, isTheme, isBool } from './state/store.js';
 import { KEYS } from './state/keys.js';
 import { state, RECENT_MAX, calcById, catById } from './state/state.js';
 import { followStorage } from './state/storage-sync.js';
+import { showStoreNotice } from './views/store-notice.js';
 import { searchCalcs } from './views/search.js';
 import { navHTML, homeHTML, listPage } from './views/lists.js';
 import { perFrame } from './lib/per-frame.js';
@@ -247,6 +248,7 @@ function onKey(e) {
 function start() {
   extendPage(pageExtension);
   extendPage(announcer);
+  showStoreNotice($('app'));
   state.favs = storedFavs();
   state.recent = storedRecent();
   const prefersDark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
@@ -256,10 +258,12 @@ function start() {
   document.addEventListener('input', onInput);
   document.addEventListener('change', onInput);
   document.addEventListener('keydown', onKey);
-  // The engine's own print command, hiding and closing the window show or store the last keys too.
+  // The engine's own print command, hiding and closing the window show or store the last keys too;
+  // hiding and closing also write again what a storage fault left unsaved.
+  const keepAll = () => { settleCycle(); store.flush(); };
   window.addEventListener('beforeprint', settleCycle);
-  window.addEventListener('pagehide', settleCycle);
-  document.addEventListener('visibilitychange', settleCycle);
+  window.addEventListener('pagehide', keepAll);
+  document.addEventListener('visibilitychange', keepAll);
   followStorage(FOLLOW);
   render();
   document.documentElement.dataset.ready = '1';

@@ -3,7 +3,8 @@
 // break between cases. Kept under "kx.report" (title block and case ids).
 import { CALCS } from '../../core/core.js';
 import { esc } from '../lib/html.js';
-import { loadCases, loadReport, saveReport, validReport, when } from './cases.js';
+import { loadCases, loadReport, saveReport, keepReport, validReport, when } from './cases.js';
+import { notSavedText } from '../views/store-notice.js';
 import { drawingLabel } from '../calc/speech.js';
 import { valuesFor, isShown, evaluate, shownOutcome, inputText, rowValue, verdictLine, drawing } from '../calc/calc-model.js';
 import { checkInputs, WITHHELD } from '../calc/input-check.js';
@@ -96,11 +97,14 @@ export function renderReport(main) {
     + `<div class="rp"><div id="rpEdit">${editorHTML(report, cases)}</div><div class="rp-doc" id="rpDoc">${docHTML(report, cases)}</div></div>`;
 }
 
-function redraw(report) {
-  saveReport(report);
+/** Stores `report` and draws it; when storage refuses it, says `failed` and draws what is stored. */
+function redraw(report, failed) {
+  const kept = saveReport(report);
+  if (!kept) report = loadReport();
   const cases = loadCases();
   $('rpEdit').innerHTML = editorHTML(report, cases);
   $('rpDoc').innerHTML = docHTML(report, cases);
+  if (!kept) $('rpMsg').textContent = notSavedText(failed);
 }
 
 function move(ids, id, by) {
@@ -142,7 +146,9 @@ export function reportClick(act, el) {
   if (act === 'report-drop') report.ids = report.ids.filter((x) => x !== id);
   if (act === 'report-up') report.ids = move(report.ids, id, -1);
   if (act === 'report-down') report.ids = move(report.ids, id, 1);
-  redraw(validReport(report));
+  const name = loadCases().find((c) => c.id === id)?.name ?? '';
+  const failed = { 'report-add': `Kasus “${name}” tidak ditambahkan ke laporan`, 'report-drop': `Kasus “${name}” tidak dikeluarkan dari laporan` };
+  redraw(validReport(report), failed[act] ?? 'Urutan laporan tidak tersimpan');
   return true;
 }
 
@@ -151,7 +157,7 @@ export function reportInput(el) {
   const key = el.dataset.rp;
   if (!key) return;
   const report = validReport({ ...loadReport(), [key]: el.value });
-  saveReport(report);
+  keepReport(report);
   const html = titleBlock(report);
   for (const t of document.querySelectorAll('#rpDoc .rp-title')) t.outerHTML = html;
 }
