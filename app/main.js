@@ -6,7 +6,7 @@ import { store, stored, isIdList, isTheme, isBool } from './state/store.js';
 import { KEYS } from './state/keys.js';
 import { state, RECENT_MAX, calcById, catById } from './state/state.js';
 import { followStorage } from './state/storage-sync.js';
-import { showStoreNotice } from './views/store-notice.js';
+import { showStoreNotice, noticeClick } from './views/store-notice.js';
 import { searchCalcs } from './views/search.js';
 import { navHTML, homeHTML, listPage } from './views/lists.js';
 import { perFrame } from './lib/per-frame.js';
@@ -209,7 +209,7 @@ function onClick(e) {
   if (!t) return;
   // A case is saved from the values the page shows: a key not yet shown goes through the cycle first.
   if (t.closest('.studies')) settleCycle();
-  if (studyClick(t, STUDY_NAV)) return;
+  if (studyClick(t, STUDY_NAV) || noticeClick(t)) return;
   const star = t.closest('.star[data-fav]');
   if (star) return toggleFav(star.dataset.fav);
   const link = t.closest('[data-go]');

@@ -16,6 +16,8 @@ export const KEYS = {
   cases: 'cases',
   /** The report's title block and the ids of its cases. */
   report: 'report',
+  /** "0" while entries the page could not write wait in its memory: the next start says they were lost. */
+  lost: 'lost',
 };
 
 /** The last values map of calculator `id`: "kx.in." and the id. */

@@ -2,7 +2,7 @@
 // are listed in keys.js). Reads never fail: a missing, unreadable or malformed entry gives the
 // caller's default. A write says whether it took; this module is the one place that knows when
 // storage is failing, and tells whoever listens (`onStoreFault`).
-import { PREFIX } from './keys.js';
+import { PREFIX, KEYS } from './keys.js';
 
 // Entries whose last write failed (full or unavailable storage), as the JSON text that would have
 // been stored. Until a write of theirs takes they are read from here, so what the page shows stays
@@ -31,8 +31,37 @@ function write(key, text) {
 /** The storage's state as listeners get it: why writes fail ('' when they take) and which entries wait. */
 export const storeStatus = () => ({ fault, unsaved: [...unsaved.keys()] });
 
+// A small mark in storage while entries wait, so a start after a crash, or after a window closed
+// with storage still refusing, can say they were lost. It fits where a longer value no longer does
+// (nothing tells when not even it fits).
+const LOST = PREFIX + KEYS.lost;
+let marked = false;
+function mark(waiting) {
+  if (waiting === marked) return;
+  try {
+    if (waiting) localStorage.setItem(LOST, '0');
+    else localStorage.removeItem(LOST);
+    marked = waiting;
+  } catch {
+    // storage refuses even this: tried again with the next write; the page's notice says the rest
+  }
+}
+
+/** Whether the last run ended with entries it could not write; the mark is taken away. */
+export function lostLastRun() {
+  let lost = false;
+  try {
+    lost = localStorage.getItem(LOST) !== null;
+    if (lost) localStorage.removeItem(LOST);
+  } catch {
+    // unreadable storage tells nothing
+  }
+  return lost;
+}
+
 function tell(before) {
   const now = storeStatus();
+  mark(now.unsaved.length > 0);
   if (now.fault === before.fault && now.unsaved.join('\n') === before.unsaved.join('\n')) return;
   for (const listen of listeners) listen(now, before);
 }

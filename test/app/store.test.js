@@ -24,6 +24,10 @@ function fakeStorage(room = Infinity) {
       if (size() - old + k.length + v.length > s.room) throw new DOMException('penuh', 'QuotaExceededError');
       data.set(k, String(v));
     },
+    removeItem(k) {
+      if (s.refuse) throw new DOMException('tidak dapat ditulis', s.refuse);
+      data.delete(k);
+    },
   };
   return s;
 }
@@ -136,6 +140,27 @@ test('another page storing an entry this page could not write: its value wins an
   assert.deepEqual(m.storeStatus(), { fault: '', unsaved: [] });
   m.store.set('theme', 'dark');
   assert.equal(storage.getItem('kx.favs'), '["theirs"]');
+});
+
+test('while entries wait a small mark stays in storage, so the start after a crash or a close still refusing says they were lost', async () => {
+  const storage = fakeStorage(100);
+  storage.data.set('big', 'x'.repeat(80));
+  const m = await freshStore(storage);
+  assert.equal(m.store.set('report', { project: 'y'.repeat(40) }), false);
+  assert.equal(storage.getItem('kx.lost'), '0', 'the mark fits where the entry did not');
+  const next = await freshStore(storage); // the window died with the entry still waiting
+  assert.equal(next.lostLastRun(), true);
+  assert.equal(storage.getItem('kx.lost'), null, 'said once');
+  assert.equal(next.lostLastRun(), false);
+
+  // Storage recovers before the window goes: the mark goes with the last waiting entry.
+  const m2 = await freshStore(storage);
+  m2.store.set('report', { project: 'y'.repeat(40) });
+  assert.equal(storage.getItem('kx.lost'), '0');
+  storage.data.delete('big');
+  assert.equal(m2.store.flush(), true);
+  assert.equal(storage.getItem('kx.lost'), null);
+  assert.equal((await freshStore(storage)).lostLastRun(), false);
 });
 
 test('the notice names why and what waits, says when storage recovered, and is empty otherwise', () => {

@@ -139,15 +139,21 @@ test('written during the fault, stored once room comes back: with the next write
   await app.close();
 });
 
-test('what still fails when the page is left is lost, and the page had said so', async () => {
+test('what still fails when the page is left is lost: the page had said so, and the next start says so too', async () => {
   const app = await openApp(suite);
   const { page } = app;
-  await openCalc(page, 'steel-beam');
-  await fillQuota(page);
-  await page.fill('#in_L', '9,875');
-  assert.match(await notice(page), /^Perubahan tidak tersimpan: ruang penyimpanan penuh\. Belum tersimpan: isian kalkulator\./);
+  await page.click('#reportBtn');
+  // Room for a few characters (the mark that tells the next start), not for a project's name.
+  await fillQuota(page, 50);
+  await page.fill('[data-rp="project"]', 'Gedung kantor tiga lantai, Jalan Merdeka 17, Kota Bandung — tahap perencanaan ulang 2027');
+  assert.match(await notice(page), /^Perubahan tidak tersimpan: ruang penyimpanan penuh\. Belum tersimpan: kepala dan isi laporan\./);
   await reload(page);
-  assert.equal(JSON.parse(await storedRaw(page, 'in.steel-beam')).L, 6);
+  assert.equal(await storedRaw(page, 'report'), null);
+  assert.equal(await page.textContent('#storeNotice span'), 'Perubahan terakhir sesi sebelumnya tidak tersimpan: penyimpanan menolaknya sampai jendela tertutup.');
+  await page.click('#storeNotice [data-notice="close"]');
+  assert.equal(await notice(page), '');
+  await reload(page);
+  assert.equal(await notice(page), '', 'said once');
   await app.close();
 });
 
