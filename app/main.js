@@ -6,6 +6,7 @@ import { store, stored, isIdList, isTheme, isBool } from './state/store.js';
 import { KEYS } from './state/keys.js';
 import { state, RECENT_MAX, calcById, catById } from './state/state.js';
 import { followStorage } from './state/storage-sync.js';
+import { showStoreNotice, noticeClick } from './views/store-notice.js';
 import { searchCalcs } from './views/search.js';
 import { navHTML, homeHTML, listPage } from './views/lists.js';
 import { sideMenu } from './views/side-menu.js';
@@ -253,7 +254,7 @@ function onClick(e) {
   if (t.closest('a[href^="#"]')) e.preventDefault();
   if (menu.isOpen() && !$('side').contains(t)) menu.close();
   if (t.closest('.skip')) return focusHeading(main);
-  if (studyClick(t, STUDY_NAV)) return;
+  if (studyClick(t, STUDY_NAV) || noticeClick(t)) return;
   const star = t.closest('.star[data-fav]');
   if (star) return toggleFav(star.dataset.fav);
   const link = t.closest('[data-go]');
@@ -299,6 +300,7 @@ function onKey(e) {
 function start() {
   extendPage(pageExtension);
   extendPage(announcer);
+  showStoreNotice($('app'));
   state.favs = storedFavs();
   state.recent = storedRecent();
   const prefersDark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
@@ -308,10 +310,12 @@ function start() {
   document.addEventListener('input', onInput);
   document.addEventListener('change', onInput);
   document.addEventListener('keydown', onKey);
-  // The engine's own print command, hiding and closing the window show or store the last keys too.
+  // The engine's own print command, hiding and closing the window show or store the last keys too;
+  // hiding and closing also write again what a storage fault left unsaved.
+  const keepAll = () => { settleCycle(); store.flush(); };
   window.addEventListener('beforeprint', settleCycle);
-  window.addEventListener('pagehide', settleCycle);
-  document.addEventListener('visibilitychange', settleCycle);
+  window.addEventListener('pagehide', keepAll);
+  document.addEventListener('visibilitychange', keepAll);
   followStorage(FOLLOW);
   render();
   document.documentElement.dataset.ready = '1';

@@ -18,6 +18,8 @@ export const KEYS = {
   report: 'report',
   /** The named reports (title block and case ids of each) and which one is open. */
   reports: 'reports',
+  /** "0" while entries the page could not write wait in its memory: the next start says they were lost. */
+  lost: 'lost',
 };
 
 /** The last values map of calculator `id`: "kx.in." and the id. */

@@ -7,12 +7,14 @@ import { writeClipboard } from '../lib/clipboard.js';
 import { keepFocus, focusFirst } from '../lib/focus.js';
 import { store } from '../state/store.js';
 import { inputsKey } from '../state/keys.js';
+import { calcById } from '../state/state.js';
+import { notSavedText } from '../views/store-notice.js';
 import { valuesFor, evaluate, inputText, rowValue, verdictLine } from '../calc/calc-model.js';
 import { checkInputs, WITHHELD } from '../calc/input-check.js';
 import { checkRows, splitLabels } from '../calc/check-label.js';
 import { outcomeBrief, stateMark } from '../calc/outcome-brief.js';
 import { keepForUndo } from '../calc/input-undo.js';
-import { loadCases, saveCases, makeCase, cleanName, casesText, parseCasesText, when, MAX_CASES, NAME_MAX } from './cases.js';
+import { loadCases, saveCases, makeCase, cleanName, casesText, parseCasesText, fitCases, when, MAX_CASES, NAME_MAX } from './cases.js';
 
 const $ = (id) => document.getElementById(id);
 const COMPARE_MAX = 4;
@@ -212,7 +214,7 @@ function save() {
   const n = ofCalc(all, page.def).length + 1;
   const name = cleanName(box?.value) || `Kasus ${n}`;
   const c = makeCase(page.def.id, name, page.v ?? {}, Date.now(), new Set(all.map((x) => x.id)));
-  saveCases([...all, c]);
+  if (!saveCases([...all, c])) return say(notSavedText('Kasus tidak tersimpan'));
   if (box) box.value = '';
   page.undo = null;
   say(`Kasus “${name}” tersimpan.`);
@@ -223,8 +225,8 @@ function remove(id) {
   const all = loadCases();
   const index = all.findIndex((c) => c.id === id);
   if (index < 0) return;
+  if (!saveCases(all.filter((c) => c.id !== id))) return say(notSavedText('Kasus tidak terhapus'));
   page.undo = { c: all[index], index };
-  saveCases(all.filter((c) => c.id !== id));
   say('');
   drawList();
 }
@@ -234,7 +236,7 @@ function undo() {
   const all = loadCases();
   const { c, index } = page.undo;
   if (!all.some((x) => x.id === c.id)) all.splice(Math.min(index, all.length), 0, c);
-  saveCases(all);
+  if (!saveCases(all)) return say(notSavedText(`Kasus “${c.name}” tidak dikembalikan`));
   page.undo = null;
   say(`Kasus “${c.name}” dikembalikan.`);
   drawList();
@@ -243,7 +245,7 @@ function undo() {
 function renameSave(id) {
   const name = cleanName($('csRename')?.value);
   if (!name) return say('Nama kasus tidak boleh kosong.');
-  saveCases(loadCases().map((c) => (c.id === id ? { ...c, name } : c)));
+  if (!saveCases(loadCases().map((c) => (c.id === id ? { ...c, name } : c)))) return say(notSavedText('Nama kasus tidak tersimpan'));
   say('');
   endRename(id);
 }
@@ -269,14 +271,18 @@ async function copy() {
 
 function importText() {
   const all = loadCases();
-  const { cases, rejected, error } = parseCasesText($('csPasteText').value, new Set(all.map((c) => c.id)));
-  if (error) return say(error);
+  const parsed = parseCasesText($('csPasteText').value, new Set(all.map((c) => c.id)));
+  if (parsed.error) return say(parsed.error);
+  const { cases, unknown, dropped } = fitCases(parsed.cases, calcById);
   const room = Math.max(0, MAX_CASES - all.length);
   const kept = cases.slice(0, room);
-  saveCases([...all, ...kept]);
+  // The pasted text stays, to be imported again once there is room.
+  if (!saveCases([...all, ...kept])) return say(notSavedText('Kasus tidak diimpor'));
   const here = kept.filter((c) => c.calc === page.def.id).length;
-  const skipped = rejected + (cases.length - kept.length);
-  say(`${kept.length} kasus diimpor (${here} untuk kalkulator ini)${skipped ? `; ${skipped} entri tidak sah dilewati` : ''}.`);
+  const skipped = parsed.rejected + (cases.length - kept.length);
+  say(`${kept.length} kasus diimpor (${here} untuk kalkulator ini)${skipped ? `; ${skipped} entri tidak sah dilewati` : ''}`
+    + `${unknown ? `; ${unknown} kasus kalkulator yang tidak ada di versi ini dilewati` : ''}`
+    + `${dropped ? `; ${dropped} nilai yang tidak cocok dengan isiannya dibuang` : ''}.`);
   $('csPasteText').value = '';
   $('csPaste').hidden = true; // holds the focused import button: the paste button takes it
   drawList();

@@ -3,6 +3,7 @@
 // pasted, is checked entry by entry: a bad entry is dropped alone and never takes the rest.
 import { store, isPlainObject } from '../state/store.js';
 import { KEYS } from '../state/keys.js';
+import { fitsInput } from '../calc/calc-model.js';
 
 export const MAX_CASES = 500;
 export const NAME_MAX = 80;
@@ -67,7 +68,8 @@ export function when(time) {
 }
 
 export const loadCases = () => validCases(store.get(KEYS.cases, []));
-export const saveCases = (cases) => store.set(KEYS.cases, cases);
+/** Stores the whole list: true when storage took it; when not, the stored list stands. */
+export const saveCases = (cases) => store.attempt(KEYS.cases, cases);
 
 /** A fresh case id, unlike any of `taken`. */
 export function newId(taken = new Set()) {
@@ -120,6 +122,32 @@ export function parseCasesText(text, taken = new Set()) {
   return { cases, rejected };
 }
 
+/**
+ * Pasted cases as this installation can use them: a case of a calculator `defOf(id)` does not know is
+ * left out, and each case keeps only the values of its calculator's own inputs that fit them (a
+ * choice one of its options), so nothing is stored that no page, comparison or report would use.
+ * { cases, unknown, dropped }: the cases kept, how many were left out, how many values were dropped.
+ */
+export function fitCases(cases, defOf) {
+  const out = [];
+  let unknown = 0;
+  let dropped = 0;
+  for (const c of cases) {
+    const def = defOf(c.calc);
+    if (!def) {
+      unknown++;
+      continue;
+    }
+    const v = {};
+    for (const inp of def.inputs) {
+      if (Object.hasOwn(c.v, inp.id) && fitsInput(inp, c.v[inp.id])) v[inp.id] = c.v[inp.id];
+    }
+    dropped += Object.keys(c.v).length - Object.keys(v).length;
+    out.push({ ...c, v });
+  }
+  return { cases: out, unknown, dropped };
+}
+
 // ---------------------------------------------------------------- the report's own entry
 
 const FIELD_MAX = 200;
@@ -132,5 +160,3 @@ export function validReport(raw) {
   return { project: fieldText(r.project), address: fieldText(r.address), by: fieldText(r.by), date: fieldText(r.date), ids };
 }
 
-export const loadReport = () => validReport(store.get(KEYS.report, {}));
-export const saveReport = (r) => store.set(KEYS.report, r);

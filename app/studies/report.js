@@ -9,8 +9,9 @@
 // frame, so no action waits for all of them; printing waits.
 import { esc } from '../lib/html.js';
 import { keepFocus } from '../lib/focus.js';
+import { notSavedText } from '../views/store-notice.js';
 import { loadCases, when } from './cases.js';
-import { FIELDS, loadReports, saveReports, newReport, openReport, validNamedReport } from './reports.js';
+import { FIELDS, loadReports, saveReports, keepReports, newReport, openReport, validNamedReport } from './reports.js';
 import { packSheets, groupsOnSheets } from './report-sheets.js';
 import { calcOf, caseOutcome, caseBlocks, caseHTML, summaryRow, summaryHTML, signHTML, sheetHTML } from './report-blocks.js';
 import { checkInputs } from '../calc/input-check.js';
@@ -220,12 +221,17 @@ export function renderReport(main) {
   refresh();
 }
 
-/** The editor drawn again after an edit; the focus stays with the control it was on, or the nearest one. */
-function redraw(reports) {
-  saveReports(reports);
+/**
+ * Stores `reports` and draws the editor again; the focus stays with the control it was on, or the
+ * nearest one. When storage refuses them, says `failed` and draws what is stored.
+ */
+function redraw(reports, failed = 'Laporan tidak tersimpan') {
+  const kept = saveReports(reports);
+  if (!kept) reports = loadReports();
   const edit = $('rpEdit');
   keepFocus(edit, () => { edit.innerHTML = editorHTML(reports, openReport(reports), loadCases()); });
   refresh();
+  if (!kept) $('rpMsg').textContent = notSavedText(failed);
 }
 
 function move(ids, id, by) {
@@ -289,7 +295,14 @@ export function reportClick(act, el) {
     reports = { open: list[Math.min(removed.at, list.length - 1)].id, list };
     removed = null;
   }
-  redraw(reports);
+  const name = loadCases().find((c) => c.id === id)?.name ?? '';
+  const failed = {
+    'report-add': `Kasus “${name}” tidak ditambahkan ke laporan`,
+    'report-drop': `Kasus “${name}” tidak dikeluarkan dari laporan`,
+    'report-up': 'Urutan laporan tidak tersimpan',
+    'report-down': 'Urutan laporan tidak tersimpan',
+  };
+  redraw(reports, failed[act]);
   if (act === 'report-remove' && removed) {
     $('rpMsg').innerHTML = `Laporan “${esc(removed.report.name)}” dihapus; kasusnya tetap tersimpan. <button class="lnk" data-study="report-restore">Urungkan</button>`;
   }
@@ -306,7 +319,7 @@ export function reportInput(el) {
   const key = el.dataset.rp;
   if (!key) return;
   const reports = withOpen(loadReports(), (r) => ({ ...r, [key]: el.value }));
-  saveReports(reports);
+  keepReports(reports); // typed text is kept by the page and written again when a write failed
   const report = openReport(reports);
   if (key === 'name') {
     const opt = document.querySelector(`[data-rp-pick] option[value="${CSS.escape(report.id)}"]`);

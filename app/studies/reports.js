@@ -77,7 +77,10 @@ export function migrateReports(stored, old, today) {
 }
 
 export const loadReports = (today = Date.now()) => migrateReports(store.get(KEYS.reports, null), store.get(KEYS.report, null), today);
-export const saveReports = (r) => store.set(KEYS.reports, r);
+/** Stores the reports after an action that says how it went: true when storage took them. */
+export const saveReports = (r) => store.attempt(KEYS.reports, r);
+/** Stores the title block as it is typed: kept by the page and written again when a write failed. */
+export const keepReports = (r) => store.set(KEYS.reports, r);
 
 /** The open report of `reports`. */
 export const openReport = (reports) => reports.list.find((r) => r.id === reports.open) ?? reports.list[0];

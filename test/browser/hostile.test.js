@@ -37,7 +37,7 @@ function consoleErrors(page) {
   return seen;
 }
 
-/** The page frame as built: sidebar and content, the navigation, no foreign elements anywhere. */
+/** The page frame as built: the storage notice, sidebar and content, the navigation, no foreign elements anywhere. */
 const frame = (page) => page.evaluate(() => ({
   top: [...document.getElementById('app').children].map((e) => `${e.tagName.toLowerCase()}#${e.id}`),
   nav: document.querySelectorAll('#nav > button.nv').length,
@@ -49,7 +49,7 @@ const frame = (page) => page.evaluate(() => ({
   title: document.title === 'Brevanta — Kalkulator Teknik Sipil, Arsitektur & MEP' || document.title.endsWith(' — Brevanta'),
 }));
 const SOUND_FRAME = {
-  top: ['aside#side', 'main#main'],
+  top: ['div#storeNotice', 'aside#side', 'main#main'],
   nav: 2 + 12,
   heads: 3,
   foreign: 0,
@@ -248,7 +248,7 @@ test('entries the app cannot read are left as they are, and so is everything not
   }
 });
 
-test('a full quota: the app works from memory and keeps what is already stored', async () => {
+test('a full quota: the app works from memory, keeps what is already stored and says its changes are not kept', async () => {
   const fill = () => {
     if (sessionStorage.getItem('__filled')) return;
     sessionStorage.setItem('__filled', '1');
@@ -292,6 +292,7 @@ test('a full quota: the app works from memory and keeps what is already stored',
   assert.equal(await page.textContent('#nav .nv[data-go="fav"] .ct'), '1');
   await page.click('#themeBtn');
   assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), 'light');
+  assert.match(await page.textContent('#storeNotice'), /^Perubahan tidak tersimpan: ruang penyimpanan penuh\. Belum tersimpan: isian kalkulator, favorit, tema, tampilan penjelasan, daftar terakhir dibuka\./);
   const after = await allStored(page);
   for (const [key, value] of Object.entries(before)) {
     if (key.startsWith('filler.')) assert.equal(after[key], value, key);
@@ -326,5 +327,6 @@ test('writes that always fail: inputs typed in this run and a reset still show o
   await openCalc(page, 'fx-area');
   assert.equal(await page.inputValue('#in_y'), '4', 'still the defaults after the reset');
   assert.equal(await storedRaw(page, 'in.fx-area'), '{"mode":"b","x":3,"y":9,"q":2}', 'nothing could be written');
+  assert.match(await page.textContent('#storeNotice'), /^Perubahan tidak tersimpan: ruang penyimpanan penuh\. Belum tersimpan: isian kalkulator,/, 'and the page says so');
   await app.close();
 });

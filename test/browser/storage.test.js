@@ -151,7 +151,13 @@ const STORAGE_FAILURES = {
   },
 };
 
-test('storage that throws falls back silently; the app works from memory', async () => {
+const FAILURE_REASON = {
+  'reads and writes throw': 'penyimpanan tidak dapat ditulis',
+  'local storage itself throws': 'penyimpanan tidak dapat ditulis',
+  'writes throw (full)': 'ruang penyimpanan penuh',
+};
+
+test('storage that throws: the app works from memory and says its changes are not kept', async () => {
   for (const [name, init] of Object.entries(STORAGE_FAILURES)) {
     const app = await openApp(suite, { init, colorScheme: 'dark' });
     const { page } = app;
@@ -166,6 +172,7 @@ test('storage that throws falls back silently; the app works from memory', async
     assert.equal(await theme(page), 'light', name);
     await page.click('.brand');
     assert.deepEqual(await page.$$eval('.card', (cs) => cs.map((c) => c.dataset.calc)), ['fx-area'], `${name}: recent kept in memory`);
+    assert.ok((await page.textContent('#storeNotice')).startsWith(`Perubahan tidak tersimpan: ${FAILURE_REASON[name]}. Belum tersimpan: `), name);
     await app.close();
   }
 });

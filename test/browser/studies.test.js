@@ -360,6 +360,15 @@ test('cases copy as text and paste into another installation; bad pastes are ref
   assert.equal(new Set(ids).size, 2, 'pasted cases get ids of their own');
   await paste(JSON.stringify(mixed));
   assert.equal((await stored(p)).length, 4, 'pasting twice keeps both copies apart');
+  // What no page of this installation would use is not stored: a calculator it lacks, an input the
+  // calculator does not have, a bar diameter among no options.
+  const odd = { format: 'brevanta-kasus', versi: 1, kasus: [
+    { calc: 'no-such-calculator', name: 'Hilang', time: 5, v: { a: 1 } },
+    { calc: 'footing-design', name: 'Ganjil', time: 5, v: { P: 300, d: 17, pad: 'x'.repeat(200) } },
+  ] };
+  assert.equal(await paste(JSON.stringify(odd)),
+    '1 kasus diimpor (1 untuk kalkulator ini); 1 kasus kalkulator yang tidak ada di versi ini dilewati; 2 nilai yang tidak cocok dengan isiannya dibuang.');
+  assert.deepEqual((await stored(p)).at(-1).v, { P: 300 });
   await other.close();
 });
 

@@ -11,7 +11,7 @@ import { sweep, grid, sweepTSV, flipSentence, heldSummary } from '../../app/stud
 import { study, sweepSettings } from '../../app/studies/sweep-panel.js';
 import { compareHTML } from '../../app/studies/cases-panel.js';
 import { caseHTML, refusal } from '../../app/studies/report.js';
-import { casesText, parseCasesText, validCase } from '../../app/studies/cases.js';
+import { casesText, parseCasesText, validCase, fitCases } from '../../app/studies/cases.js';
 import { CATALOGUES } from '../support/catalogues.js';
 
 for (const f of CATALOGUES) await import(`../../calcs/${f}.js`);
@@ -51,6 +51,23 @@ test('a stored rebar-lap case with a 17 mm bar computes with the default D16 on 
   // Sweep from the values the page starts with: every point as with the default bar.
   const s = sweepSettings(def, v, { x: 'fc' });
   assert.equal(study(def, valuesFor(def, odd.v), s).html, study(def, valuesFor(def, same.v), s).html);
+});
+
+test('pasted cases keep only what their calculator can use: its own inputs, values that fit, known calculators', () => {
+  // What the text holds: a bar among no options, a text where a number belongs, inputs the
+  // calculator never had (the way a pasted text filled the storage), and a calculator not here.
+  const text = casesText([
+    aCase('rebar-lap', { d: 17, fc: 30, fy: '420', top: 1.3, ep: 2, lam: 0.75, zz: 1, pad: 'x'.repeat(200) }, 'Sambungan', 'c1'),
+    aCase('rebar-lap', { d: 19 }, 'Batang 19', 'c2'),
+    aCase('no-such-calc', { a: 1 }, 'Hilang', 'c3'),
+  ]);
+  const { cases, unknown, dropped } = fitCases(parseCasesText(text).cases, byId);
+  assert.deepEqual(cases.map((c) => [c.calc, c.name, c.v]), [
+    ['rebar-lap', 'Sambungan', { fc: 30, top: 1.3, lam: 0.75 }],
+    ['rebar-lap', 'Batang 19', { d: 19 }],
+  ]);
+  assert.deepEqual({ unknown, dropped }, { unknown: 1, dropped: 5 }, 'd 17, fy as text, ep 2, zz and pad');
+  assert.ok(cases.every((c) => validCase(c)), 'each is still a case as stored');
 });
 
 test('a choice holds only one of its options: anything else is the default, over all 160 calculators', () => {
