@@ -85,7 +85,7 @@ export const KEY_ACTIONS = [
   { name: 'Enter on save case', setup: (p) => onCalc(p, 'fx-area'), focus: '[data-study="case-save"]', keys: ['Enter'], lands: '[data-study="case-save"]' },
   {
     name: 'Enter on a case (opens it)', setup: (p) => withCases(p, ['Satu', 'Dua']), focus: '.cs-list li:nth-child(2) .cs-open', keys: ['Enter'],
-    lands: '.cs-list li:nth-child(2) .cs-open', check: (p) => p.$eval('.cs-list li:nth-child(2) .cs-open', (b) => { const r = b.getBoundingClientRect(); return r.top >= 0 && r.bottom <= innerHeight; }),
+    lands: '.cs-list li:nth-child(2) .cs-open', check: (p) => p.$eval('.cs-list li:nth-child(2) .cs-open', (b) => { const r = b.getBoundingClientRect(); return r.top >= -1 && r.bottom <= innerHeight + 1; }), // within a pixel: layout is in fractions
   },
   { name: 'Enter on rename', setup: (p) => withCases(p, ['Satu']), focus: '[data-study="case-rename"]', keys: ['Enter'], lands: '#csRename' },
   {
