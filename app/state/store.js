@@ -86,6 +86,22 @@ function afterSuccess(before) {
   tell(before);
 }
 
+/** One write; a refused value is kept to be written again when `keep`, else dropped. */
+function put(key, value, keep) {
+  const before = storeStatus();
+  const text = JSON.stringify(value);
+  const why = write(key, text);
+  if (why) {
+    if (keep) unsaved.set(key, text);
+    fault = why;
+    tell(before);
+    return false;
+  }
+  unsaved.delete(key);
+  afterSuccess(before);
+  return true;
+}
+
 export const store = {
   get(key, def) {
     try {
@@ -100,18 +116,7 @@ export const store = {
    * the value (reads give it back) and it is written again with the next write that works.
    */
   set(key, value) {
-    const before = storeStatus();
-    const text = JSON.stringify(value);
-    const why = write(key, text);
-    if (why) {
-      unsaved.set(key, text);
-      fault = why;
-      tell(before);
-      return false;
-    }
-    unsaved.delete(key);
-    afterSuccess(before);
-    return true;
+    return put(key, value, true);
   },
   /**
    * Writes `value` under `key` for an action that says how it went: true when storage took it.
@@ -119,16 +124,7 @@ export const store = {
    * as the action's own failure message says.
    */
   attempt(key, value) {
-    const before = storeStatus();
-    const why = write(key, JSON.stringify(value));
-    if (why) {
-      fault = why;
-      tell(before);
-      return false;
-    }
-    unsaved.delete(key);
-    afterSuccess(before);
-    return true;
+    return put(key, value, false);
   },
   /** Writes again what waits (the window is being hidden or closed): true when nothing is left unsaved. */
   flush() {
