@@ -17,7 +17,7 @@ export const notSavedText = (what) => `${what}: ${faultReason()}.`;
 const KINDS = [
   [(k) => k.startsWith(INPUTS), 'isian kalkulator'],
   [(k) => k === KEYS.favs, 'favorit'],
-  [(k) => k === KEYS.report, 'kepala dan isi laporan'],
+  [(k) => k === KEYS.reports, 'kepala dan isi laporan'],
   [(k) => k === KEYS.cases, 'kasus'],
   [(k) => k.startsWith(SWEEP), 'pengaturan sweep'],
   [(k) => k === KEYS.theme, 'tema'],

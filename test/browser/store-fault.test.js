@@ -147,7 +147,7 @@ test('what still fails when the page is left is lost: the page had said so, and 
   await page.fill('[data-rp="project"]', 'Gedung kantor tiga lantai, Jalan Merdeka 17, Kota Bandung — tahap perencanaan ulang 2027');
   assert.match(await notice(page), /^Perubahan tidak tersimpan: ruang penyimpanan penuh\. Belum tersimpan: kepala dan isi laporan\./);
   await reload(page);
-  assert.equal(await storedRaw(page, 'report'), null);
+  assert.equal(await storedRaw(page, 'reports'), null);
   assert.equal(await page.textContent('#storeNotice span'), 'Perubahan terakhir sesi sebelumnya tidak tersimpan: penyimpanan menolaknya sampai jendela tertutup.');
   await page.click('#storeNotice [data-notice="close"]');
   assert.equal(await notice(page), '');
@@ -168,6 +168,6 @@ test('the report: adding a case that does not fit says so and leaves it out', as
   await freeQuota(page);
   await page.click('[data-study="report-add"]');
   assert.equal(await page.textContent('#rpMsg'), '');
-  assert.deepEqual(JSON.parse(await storedRaw(page, 'report')).ids, ['a1']);
+  assert.deepEqual(JSON.parse(await storedRaw(page, 'reports')).list[0].ids, ['a1']);
   await app.close();
 });
