@@ -167,7 +167,7 @@ test('the notice names why and what waits, says when storage recovered, and is e
   const cases = [
     [{ fault: 'full', unsaved: ['in.steel-beam', 'favs', 'in.tile'] }, undefined,
       'Perubahan tidak tersimpan: ruang penyimpanan penuh. Belum tersimpan: isian kalkulator, favorit. Jendela ini menyimpannya lagi begitu penyimpanan dapat ditulis; bila ditutup sebelum itu, perubahan ini hilang.'],
-    [{ fault: 'unavailable', unsaved: ['theme', 'help', 'recent', 'report', 'sweep.tile'] }, undefined,
+    [{ fault: 'unavailable', unsaved: ['theme', 'help', 'recent', 'reports', 'sweep.tile'] }, undefined,
       'Perubahan tidak tersimpan: penyimpanan tidak dapat ditulis. Belum tersimpan: kepala dan isi laporan, pengaturan sweep, tema, tampilan penjelasan, daftar terakhir dibuka. Jendela ini menyimpannya lagi begitu penyimpanan dapat ditulis; bila ditutup sebelum itu, perubahan ini hilang.'],
     [{ fault: 'full', unsaved: [] }, undefined, 'Perubahan tidak tersimpan: ruang penyimpanan penuh.'],
     [{ fault: '', unsaved: [] }, { fault: 'full', unsaved: ['favs'] }, RECOVERED],
