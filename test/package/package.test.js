@@ -12,7 +12,8 @@ import { APP_ID, ROOT, START_URL, freshHome, launch } from '../window/harness.js
 
 const run = promisify(execFile);
 const BUILD = join(ROOT, 'build');
-const VERSION = readFileSync(join(ROOT, 'CMakeLists.txt'), 'utf8').match(/project\(brevanta VERSION ([\d.]+)/)[1];
+// The version is written once, in the interface; the build takes it from there.
+const VERSION = readFileSync(join(ROOT, 'app/lib/product.js'), 'utf8').match(/^export const VERSION = '([\d.]+)';$/m)[1];
 const DEB = join(BUILD, `brevanta_${VERSION}_amd64.deb`);
 const INSTALLED = '/usr/bin/brevanta';
 const DESKTOP = `/usr/share/applications/${APP_ID}.desktop`;
