@@ -3,10 +3,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.js';
+import { READY } from './page.js';
 import { calcPageSnapshot } from '../support/page-snapshot.js';
 import { SHOWN } from '../support/shown.js';
-
-const READY = 'document.documentElement.dataset.ready === "1"';
 
 let app;
 before(async () => {

@@ -5,15 +5,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.js';
+import { READY, click } from './page.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const HEAD = 'Periksa isian: ';
 const DEFAULT_6M = ' — hasil di bawah memakai nilai bawaan 6 m';
-
-async function element(app, css) {
-  return Object.values(await app.cmd('POST', '/element', { using: 'css selector', value: css }))[0];
-}
-const click = async (app, css) => app.cmd('POST', `/element/${await element(app, css)}/click`, {});
 
 // What the copy button hands to the clipboard, kept by the page as it passes.
 const RECORD_COPY = `

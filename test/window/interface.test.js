@@ -3,9 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshHome, launch } from './harness.js';
+import { READY, element, click } from './page.js';
 import { auditContrast, inPage, setTheme } from './looks.js';
-
-const READY = 'document.documentElement.dataset.ready === "1"';
 
 // A calculator of our own, so the expected figures are ours: half of the typed value.
 const REGISTER_FIXTURE = `
@@ -15,11 +14,6 @@ const REGISTER_FIXTURE = `
       calc: (v) => ({ res: [R('Setengah', v.a / 2, 'm', true)], steps: ['a / 2'] }) });
     return true;
   });`;
-
-async function element(app, css) {
-  return Object.values(await app.cmd('POST', '/element', { using: 'css selector', value: css }))[0];
-}
-const click = async (app, css) => app.cmd('POST', `/element/${await element(app, css)}/click`, {});
 
 async function openFixture(app) {
   await app.waitFor(READY);

@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.js';
+import { READY } from './page.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const FOCUS = `const el = document.activeElement;
   return { body: !el || el === document.body, html: el ? el.outerHTML.slice(0, 100) : '', matches: Boolean(el && el.matches(arguments[0])), title: document.title };`;
 

@@ -6,9 +6,9 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { ARTIFACTS, launch } from './harness.js';
+import { READY } from './page.js';
 import { auditCalc, auditContrast, decodePng, inPage, openCalc, pixelContrast, setTheme } from './looks.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const SCALES = [0.3, 3, 10];
 const THEMES = ['light', 'dark'];
 // Drawings with many marks and labels, where a fault shows first.

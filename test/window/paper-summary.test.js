@@ -5,19 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './harness.js';
+import { READY, click, type } from './page.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function element(app, css) {
-  return Object.values(await app.cmd('POST', '/element', { using: 'css selector', value: css }))[0];
-}
-const click = async (app, css) => app.cmd('POST', `/element/${await element(app, css)}/click`, {});
-async function type(app, css, text) {
-  const el = await element(app, css);
-  await app.cmd('POST', `/element/${el}/clear`, {});
-  await app.cmd('POST', `/element/${el}/value`, { text });
-}
 
 // In the page: sets each media rule's list to what it says on paper ("all" or "not all"), or back.
 const PAPER = `

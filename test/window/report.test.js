@@ -8,10 +8,10 @@ import { existsSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { freshHome, launch, processesTagged, APP, ARTIFACTS } from './harness.js';
+import { READY } from './page.js';
 import { startSuite, openApp } from '../browser/app.js';
 import { pdfPages, pdfFigures, renderPages, filledPatches, readPGM, drawingHoles } from '../support/report-pdf.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const FIXTURE = JSON.parse(readFileSync(new URL('../studies/fixtures/storage-report-single.json', import.meta.url), 'utf8'));
 const SHEETS = 'return document.querySelectorAll("#rpDoc .rp-sheet").length';
 const TITLE = ['Laporan perhitungan', 'Brevanta 1.1.2', 'PROYEK', 'Gedung Kantor Dua Lantai', 'LOKASI', 'Merdeka 10', 'DISUSUN OLEH',

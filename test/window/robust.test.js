@@ -8,9 +8,9 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { APP, APP_ID, START_URL, freshHome, launch } from './harness.js';
+import { READY } from './page.js';
 import { fnv64 } from '../support/fnv.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const FAILURE = 'gagal menjalankan aplikasi Brevanta';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

@@ -10,10 +10,10 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { randomUUID } from 'node:crypto';
 import { ROOT, launch, processesTagged } from './harness.js';
+import { READY } from './page.js';
 import { decodePng, inPage, openCalc, ringContrast, setTheme } from './looks.js';
 
 const run = promisify(execFile);
-const READY = 'document.documentElement.dataset.ready === "1"';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // Many result tiles, verdicts of both outcomes, choices and numbers, text results.
 const CALCS = ['tile', 'footing-design', 'steel-beam', 'retaining-wall', 'solar-pv'];

@@ -9,8 +9,8 @@ import { closeSync, mkdirSync, mkdtempSync, openSync, readdirSync, readFileSync,
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { APP_ID, ARTIFACTS, freshHome, launch } from './harness.js';
+import { READY } from './page.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
 const DISK_FULL = 'Ruang disk penuh: perubahan tidak akan disimpan sampai ruang dikosongkan.';
 const READ_ONLY = 'Folder data tidak dapat ditulis: perubahan tidak akan disimpan sampai folder dapat ditulis kembali.';
 const RESTORED = 'Data tersimpan yang hilang atau rusak telah dipulihkan dari salinan terakhir yang utuh.';

@@ -4,18 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshHome, launch } from './harness.js';
+import { READY, click, type, openBeam } from './page.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
-
-async function element(app, css) {
-  return Object.values(await app.cmd('POST', '/element', { using: 'css selector', value: css }))[0];
-}
-const click = async (app, css) => app.cmd('POST', `/element/${await element(app, css)}/click`, {});
-async function type(app, css, text) {
-  const el = await element(app, css);
-  await app.cmd('POST', `/element/${el}/clear`, {});
-  await app.cmd('POST', `/element/${el}/value`, { text });
-}
 const text = (app, css) => app.exec(`return document.querySelector(${JSON.stringify(css)})?.textContent ?? null`);
 const storedInputs = async (app) => JSON.parse(await app.exec('return localStorage.getItem("kx.in.steel-beam")'));
 
@@ -28,12 +18,6 @@ const FILL = `
   fits(lo);
   return lo;`;
 const FREE = 'localStorage.removeItem("zz.fill"); return true;';
-
-async function openBeam(app) {
-  await click(app, '#nav .nv[data-go="baja"]');
-  await click(app, '.card[data-calc="steel-beam"] b');
-  await app.waitFor('document.getElementById("in_L") !== null');
-}
 
 test('a full quota in the real window: the case not saved says so and is gone after a restart; typed values reach the disk once there is room', async () => {
   const home = freshHome();

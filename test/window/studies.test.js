@@ -4,26 +4,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshHome, launch } from './harness.js';
+import { READY, click, type, openBeam } from './page.js';
 
-const READY = 'document.documentElement.dataset.ready === "1"';
-
-async function element(app, css) {
-  return Object.values(await app.cmd('POST', '/element', { using: 'css selector', value: css }))[0];
-}
-const click = async (app, css) => app.cmd('POST', `/element/${await element(app, css)}/click`, {});
-async function type(app, css, text) {
-  const el = await element(app, css);
-  await app.cmd('POST', `/element/${el}/clear`, {});
-  await app.cmd('POST', `/element/${el}/value`, { text });
-}
 const scrollTo = (app, css) => app.exec(`document.querySelector(${JSON.stringify(css)}).scrollIntoView(); return true;`);
 const caseNames = (app) => app.exec('return [...document.querySelectorAll("#csList .cs-open")].map((e) => e.textContent)');
-
-async function openBeam(app) {
-  await click(app, '#nav .nv[data-go="baja"]');
-  await click(app, '.card[data-calc="steel-beam"] b');
-  await app.waitFor('document.getElementById("in_L") !== null');
-}
 
 test('sweep and cases in the real window; cases survive a restart', async () => {
   const home = freshHome();
