@@ -1,5 +1,7 @@
 // Shared set-up for the interface tests: the loopback server built from the embedded table,
 // one Chromium per test file, a fresh context per test, and small fixture calculators.
+// Run in a network of its own as root: the file server is this run's alone.
+import '../support/private-network.js';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';

@@ -7,7 +7,8 @@
 //
 // Every process started here carries a tag in its environment, so close() can prove that none
 // is left behind (and end any that is, by its id).
-import { spawn, spawnSync, execFile } from 'node:child_process';
+import '../support/private-network.js';
+import { spawn, execFile } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
 import { existsSync, mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -16,19 +17,8 @@ import { delimiter, join, resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { SHOWN } from '../support/shown.js';
 
-// WebKitWebDriver answers whoever reaches its port and starts the browser a session names, as the
-// user it runs as. So as root every process that uses this harness runs again in a network
-// namespace of its own (loopback only): the test, its servers, Xvfb, the driver and the
-// application reach one another there, and no other local user reaches any of them. The process
-// outside only waits (and takes the inside with it when it is ended); OUTSIDE names it.
-export const OUTSIDE = process.env.BREVANTA_WINDOW_OUTSIDE;
-if (process.getuid?.() === 0 && !OUTSIDE) {
-  const inside = spawnSync('setpriv', ['--pdeathsig', 'KILL', 'unshare', '--net', '--', 'sh', '-c',
-    'ip link set lo up && exec "$@"', 'sh', process.execPath, ...process.execArgv, ...process.argv.slice(1)],
-  { stdio: 'inherit', env: { ...process.env, BREVANTA_WINDOW_OUTSIDE: String(process.pid) } });
-  if (inside.error) throw inside.error;
-  process.exit(inside.status ?? 1);
-}
+// Run in a network of its own as root: the driver starts any browser a session names.
+export { OUTSIDE } from '../support/private-network.js';
 
 export const ROOT = resolve(import.meta.dirname, '../..');
 // BREVANTA_APP runs the tests against another build of the application.
