@@ -44,9 +44,11 @@ add_library(brevanta_interface STATIC "${interface_source}")
 target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
-# folders, the runtime look-up and the one-window hand-over.
+# folders, the runtime look-up, the one-window hand-over and the stored state's guard (the common
+# guard and LevelDB check on the Win32 file seam).
 add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
-  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp shell/windows/window_win.cpp)
+  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp shell/windows/window_win.cpp
+  shell/common/storage_guard.cpp shell/common/storage_leveldb.cpp shell/windows/storage_files_win.cpp)
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 shlwapi ole32 user32)
 
 configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)

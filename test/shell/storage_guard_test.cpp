@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "linux/storage_guard.h"
+#include "common/storage_guard.h"
 #include "linux/storage_sqlite.h"
 
 namespace {
