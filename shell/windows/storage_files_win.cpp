@@ -39,8 +39,18 @@ HANDLE handle_of(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle)
 
 }  // namespace
 
+// The entry's own attributes, as its folder lists it (never those of what a link leads to); a
+// drive's root, which no folder lists, from GetFileAttributesW.
 Kind kind_of(const std::filesystem::path& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    WIN32_FIND_DATAW entry{};
+    const HANDLE found = FindFirstFileW(path.c_str(), &entry);
+    DWORD attributes = INVALID_FILE_ATTRIBUTES;
+    if (found != INVALID_HANDLE_VALUE) {
+        FindClose(found);
+        attributes = entry.dwFileAttributes;
+    } else if (path.wstring().find_first_of(L"*?") == std::wstring::npos) {
+        attributes = GetFileAttributesW(path.c_str());
+    }
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Kind::missing : Kind::other;
