@@ -3,6 +3,8 @@
 #pragma once
 
 #include <leveldb/db.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -62,5 +64,41 @@ inline std::vector<std::filesystem::path> files_ending(const std::filesystem::pa
         if (entry.path().filename().string().ends_with(suffix)) found.push_back(entry.path());
     return found;
 }
+
+// Another process with the database open (LevelDB's lock is the process's: one in this process
+// would not show), until this goes. `opened`: whether that process opened it.
+class HeldInAnotherProcess {
+public:
+    explicit HeldInAnotherProcess(const std::filesystem::path& folder) {
+        if (pipe(ready_) != 0 || pipe(done_) != 0) return;
+        holder_ = fork();
+        if (holder_ == 0) {
+            const auto db = open_leveldb(folder, false);
+            char byte = db ? '1' : '0';
+            (void)!write(ready_[1], &byte, 1);
+            (void)!read(done_[0], &byte, 1);
+            _exit(0);
+        }
+        char byte = 0;
+        opened = holder_ > 0 && read(ready_[0], &byte, 1) == 1 && byte == '1';
+    }
+    ~HeldInAnotherProcess() {
+        if (holder_ > 0) {
+            (void)!write(done_[1], "x", 1);
+            int status = 0;
+            waitpid(holder_, &status, 0);
+        }
+        for (const int fd : {ready_[0], ready_[1], done_[0], done_[1]})
+            if (fd >= 0) close(fd);
+    }
+    HeldInAnotherProcess(const HeldInAnotherProcess&) = delete;
+    HeldInAnotherProcess& operator=(const HeldInAnotherProcess&) = delete;
+
+    bool opened = false;
+
+private:
+    int ready_[2] = {-1, -1}, done_[2] = {-1, -1};
+    pid_t holder_ = -1;
+};
 
 }  // namespace brevanta::test

@@ -118,6 +118,25 @@ void flip_byte(const fs::path& file, std::streamoff at) {
 
 fs::path first_table(const fs::path& folder) { return brevanta::test::files_ending(folder, ".ldb").front(); }
 
+// Another process holding a database open, until this goes.
+struct Holder {
+    virtual ~Holder() = default;
+};
+
+// SQLite: a writer in the middle of a transaction.
+struct SqliteHolder final : Holder {
+    explicit SqliteHolder(const fs::path& file) : db(open_db(file)) {
+        exec(db.get(), "BEGIN EXCLUSIVE; INSERT INTO ItemTable VALUES ('kx.help', 'false')");
+    }
+    ~SqliteHolder() override { exec(db.get(), "ROLLBACK"); }
+    Database db;
+};
+
+struct LevelDbHolder final : Holder {
+    explicit LevelDbHolder(const fs::path& folder) : held(folder) { EXPECT_TRUE(held.opened); }
+    brevanta::test::HeldInAnotherProcess held;
+};
+
 // A way one database is damaged; `leaves_bytes`: whether anything is left to set aside.
 struct Damage {
     const char* fault;
@@ -137,6 +156,7 @@ struct Format {
     void (*spoil)(const fs::path&);  // damaged so that it does not read
     std::vector<Damage> damages;     // vanished, emptied, damaged in each part
     fs::perms backup_perms;
+    std::unique_ptr<Holder> (*hold)(const fs::path&);
 };
 
 const Format kSqlite{
@@ -155,6 +175,7 @@ const Format kSqlite{
         {"a table page overwritten", [](const fs::path& f) { write_bytes(f, std::string(4096, '\xff'), 4096); }, true},
     },
     fs::perms::owner_read | fs::perms::owner_write,
+    [](const fs::path& f) -> std::unique_ptr<Holder> { return std::make_unique<SqliteHolder>(f); },
 };
 
 const Format kLevelDb{
@@ -178,6 +199,7 @@ const Format kLevelDb{
         {"a table removed", [](const fs::path& f) { fs::remove(first_table(f)); }, true},
     },
     fs::perms::owner_all,
+    [](const fs::path& f) -> std::unique_ptr<Holder> { return std::make_unique<LevelDbHolder>(f); },
 };
 
 class StorageGuardTest : public ::testing::Test {
@@ -357,11 +379,10 @@ TEST_P(EveryFormat, AnOlderCopyNeverReplacesANewerDatabase) {
     EXPECT_EQ(entries_of(backup()), kStored);
 }
 
-TEST_F(StorageGuardTest, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
+TEST_P(EveryFormat, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
     store(live(), kStored);
     start();
-    const Database holder = open_db(live());
-    exec(holder.get(), "BEGIN EXCLUSIVE; INSERT INTO ItemTable VALUES ('kx.help', 'false')");
+    const auto holder = kind->hold(live());
     const std::string before = bytes(live());
 
     const auto guard = start();
@@ -369,10 +390,9 @@ TEST_F(StorageGuardTest, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
     EXPECT_FALSE(guard->keeps_changes());
     ASSERT_FALSE(guard->folder().empty());
     EXPECT_NE(guard->folder(), data);
-    EXPECT_EQ(entries_of(guard->folder() / "localstorage" / kName), kStored);
+    EXPECT_EQ(entries_of(engine_database(guard->folder())), kStored);
     EXPECT_EQ(bytes(live()), before);
     EXPECT_TRUE(set_aside().empty());
-    exec(holder.get(), "ROLLBACK");
 }
 
 // The engine's processes may write into the private copy after the window has gone and the

@@ -2,9 +2,6 @@
 // whole ones read good, each kind of damage reads damaged, and what a crash leaves at the end of a
 // log (a record cut short) reads good, as LevelDB itself reads it.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 
@@ -118,27 +115,12 @@ TEST_F(LevelDbCheck, ALogRecordTornAtTheEndReadsGood) {
 // so, and a free one reads it as a copy would.
 TEST_F(LevelDbCheck, ADatabaseOpenInAnotherProcessIsUnavailableWhereItLies) {
     EXPECT_EQ(brevanta::check_leveldb_in_place(folder), StoreVerdict::good);
-    int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const auto db = brevanta::test::open_leveldb(folder, false);
-        char byte = db ? '1' : '0';
-        (void)!write(ready[1], &byte, 1);
-        (void)!read(done[0], &byte, 1);
-        _exit(0);
+    {
+        const brevanta::test::HeldInAnotherProcess holder(folder);
+        ASSERT_TRUE(holder.opened);
+        EXPECT_EQ(brevanta::check_leveldb_in_place(folder), StoreVerdict::unavailable);
+        EXPECT_EQ(verify_leveldb(folder), StoreVerdict::good) << "a copy's check never asks for the lock";
     }
-    char opened = 0;
-    ASSERT_EQ(read(ready[0], &opened, 1), 1);
-    EXPECT_EQ(opened, '1');
-    EXPECT_EQ(brevanta::check_leveldb_in_place(folder), StoreVerdict::unavailable);
-    EXPECT_EQ(verify_leveldb(folder), StoreVerdict::good) << "a copy's check never asks for the lock";
-    (void)!write(done[1], "x", 1);
-    int status = 0;
-    waitpid(holder, &status, 0);
-    for (const int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
     EXPECT_EQ(brevanta::check_leveldb_in_place(folder), StoreVerdict::good);
 }
 
