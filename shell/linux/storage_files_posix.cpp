@@ -27,10 +27,8 @@ Kind kind_of(const std::filesystem::path& path) {
 
 NewFile::NewFile(const std::filesystem::path& path)
         : handle_(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)) {
-    if (handle_ < 0) error_ = errno_code(errno);
     // Stored data is the user's alone, whatever umask the session started with.
-    else if (::fchmod(fd_of(handle_), 0600) != 0)
-        error_ = errno_code(errno);
+    if (handle_ < 0 || ::fchmod(fd_of(handle_), 0600) != 0) error_ = errno_code(errno);
 }
 
 NewFile::~NewFile() { close(); }
