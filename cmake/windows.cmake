@@ -44,9 +44,12 @@ add_library(brevanta_interface STATIC "${interface_source}")
 target_link_libraries(brevanta_interface PUBLIC brevanta_files)
 
 # What the Windows window decides without a live web view: the virtual host's answers, navigation,
-# folders, the runtime look-up and the one-window hand-over.
+# folders, the runtime look-up, the one-window hand-over and the stored state's guard (the common
+# guard and LevelDB check on the Win32 file seam).
 add_library(brevanta_win STATIC shell/common/instance.cpp shell/windows/webhost_win.cpp
-  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp shell/windows/window_win.cpp)
+  shell/windows/webview2_runtime.cpp shell/windows/instance_win.cpp shell/windows/window_win.cpp
+  shell/common/storage_guard.cpp shell/common/storage_leveldb.cpp shell/windows/storage_files_win.cpp
+  shell/windows/storage_win.cpp)
 target_link_libraries(brevanta_win PUBLIC brevanta_files advapi32 shell32 shlwapi ole32 user32)
 
 configure_file(shell/windows/brevanta.rc.in brevanta.rc @ONLY)
@@ -108,8 +111,11 @@ if(BREVANTA_TESTS)
     test/windows/webhost_win_test.cpp
     test/windows/webview2_runtime_test.cpp
     test/windows/instance_win_test.cpp
-    test/windows/resources_test.cpp)
+    test/windows/resources_test.cpp
+    test/windows/storage_win_test.cpp)
   target_link_libraries(windows_tests PRIVATE brevanta_win brevanta_fixture_files version GTest::gtest_main)
+  target_compile_definitions(windows_tests PRIVATE
+    BREVANTA_LEVELDB_FIXTURE="${CMAKE_SOURCE_DIR}/test/windows/fixtures/leveldb")
   add_dependencies(windows_tests instance_probe brevanta)
   gtest_discover_tests(windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 

@@ -10,6 +10,8 @@ APT_PACKAGES=(
   clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev
   googletest libgtest-dev
+  # real LevelDB databases as the shell tests' fixtures (never linked into the program)
+  libleveldb-dev
   xvfb xauth webkit2gtk-driver x11-utils xdotool
   # import: the whole screen, where WebKitGTK's open drop-down list stands outside the page
   imagemagick

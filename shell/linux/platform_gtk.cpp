@@ -24,7 +24,7 @@
 #include "common/platform.h"
 #include "linux/private_folder.h"
 #include "common/reload_guard.h"
-#include "linux/storage_guard.h"
+#include "common/storage_guard.h"
 #include "linux/storage_sqlite.h"
 
 namespace brevanta {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "linux/storage_guard.h"
+#include "common/storage_guard.h"
 
 namespace brevanta {
 

@@ -15,6 +15,8 @@
 #include "windows/instance_win.h"
 #include "common/platform.h"
 #include "common/reload_guard.h"
+#include "common/storage_guard.h"
+#include "windows/storage_win.h"
 #include "windows/webhost_win.h"
 #include "windows/webview2.h"
 #include "windows/webview2_handler.h"
@@ -358,8 +360,12 @@ public:
 
     void handed_over() override {}
 
-    // WebView2 keeps its own stored state in the user data folder; nothing is checked before it.
-    StorageChoice guard_storage(const std::filesystem::path& data) override { return {data}; }
+    // WebView2 keeps its stored state in its user data folder (ours, or the one
+    // WEBVIEW2_USER_DATA_FOLDER names): that folder is guarded, and the engine is given the one the
+    // guard chose as it is.
+    StorageChoice guard_storage(const std::filesystem::path& data) override {
+        return win::guard_web_view_storage(win::web_view_data_folder(data.native()), storage_);
+    }
 
     void open_window(const StorageChoice& storage) override {
         main_ = std::make_unique<MainWindow>(config_, win::with_virtual_host(config_), files_, storage.folder.native());
@@ -371,8 +377,9 @@ public:
         environment_ready_ = wv2::EnvironmentCompleted::make(
             [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); },
             main.failed());
-        const HRESULT started =
-            win::create_environment(*runtime, win::web_view_data_folder(main.data_folder), environment_ready_.Get());
+        // Told before the window shows, so that the page the user then sees is the state it names.
+        win::show_storage_notice(storage.notice);
+        const HRESULT started = win::create_environment(*runtime, main.data_folder, environment_ready_.Get());
         if (FAILED(started)) std::rethrow_exception(win::web_view_failure(win::WebViewStep::environment, started));
         // A runtime may answer at once: a failure then is thrown before any window shows.
         if (main.failure) std::rethrow_exception(main.failure);
@@ -397,6 +404,7 @@ public:
     void close() noexcept override {
         environment_ready_.Reset();
         main_.reset();
+        storage_.reset();  // the engine has let go: its private copy, if any, goes
     }
 
     // The one message the user sees when the application cannot start; never a crash dialog.
@@ -412,6 +420,7 @@ private:
     std::optional<ComApartment> com_;  // first made, last gone: every COM object is released before it
     std::wstring window_class_;
     std::unique_ptr<MainWindow> main_;
+    std::optional<StorageGuard> storage_;
     ComPtr<wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler> environment_ready_;
 };
 

@@ -1,13 +1,16 @@
 // What a start does to the stored databases: on every disk state nothing stored is removed or
 // shortened, a verified copy follows the live database, and only a missing, empty or damaged
 // database is put back from it. Full and read-only disks are small tmpfs mounts (tests run as root;
-// where mounting is refused those tests are skipped).
+// where mounting is refused those tests are skipped). The sequences that do not depend on how a
+// database is laid out run over both engines' formats: WebKitGTK's SQLite file and WebView2's
+// LevelDB folder (made by libleveldb).
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -17,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
-#include "linux/storage_guard.h"
+#include "common/storage_guard.h"
+#include "common/storage_leveldb.h"
+#include "leveldb_fixture.h"
 #include "linux/storage_sqlite.h"
 
 namespace {
@@ -56,12 +61,20 @@ void put(sqlite3* db, const Entries& entries) {
     for (const auto& [key, value] : entries) exec(db, "INSERT INTO ItemTable VALUES ('" + key + "', '" + value + "')");
 }
 
-void store(const fs::path& file, const Entries& entries) {
+void store_sqlite(const fs::path& file, const Entries& entries) {
     fs::create_directories(file.parent_path());
     put(open_db(file).get(), entries);
 }
 
+// A file's bytes; for a folder, each file's name and bytes in order.
 std::string bytes(const fs::path& file) {
+    if (fs::is_directory(file)) {
+        std::vector<fs::path> names(fs::directory_iterator(file), fs::directory_iterator{});
+        std::sort(names.begin(), names.end());
+        std::string all;
+        for (const auto& name : names) all += name.filename().string() + ":" + bytes(name) + ";";
+        return all;
+    }
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -75,7 +88,7 @@ void write_bytes(const fs::path& file, const std::string& text, std::streamoff a
 std::string unique_name(const std::string& stem) { return stem + std::to_string(std::random_device{}()); }
 
 // The entries of a database, read from a copy so the file itself is not touched.
-Entries entries_of(const fs::path& file) {
+Entries sqlite_entries(const fs::path& file) {
     const fs::path copy_dir = fs::temp_directory_path() / unique_name("brevanta-read-");
     fs::create_directories(copy_dir);
     for (const std::string suffix : {"", "-wal"})
@@ -94,6 +107,101 @@ Entries entries_of(const fs::path& file) {
     return found;
 }
 
+void flip_byte(const fs::path& file, std::streamoff at) {
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekg(at);
+    char byte = 0;
+    io.get(byte);
+    io.seekp(at);
+    io.put(static_cast<char>(byte ^ 0x20));
+}
+
+fs::path first_table(const fs::path& folder) { return brevanta::test::files_ending(folder, ".ldb").front(); }
+
+// Another process holding a database open, until this goes.
+struct Holder {
+    virtual ~Holder() = default;
+};
+
+// SQLite: a writer in the middle of a transaction.
+struct SqliteHolder final : Holder {
+    explicit SqliteHolder(const fs::path& file) : db(open_db(file)) {
+        exec(db.get(), "BEGIN EXCLUSIVE; INSERT INTO ItemTable VALUES ('kx.help', 'false')");
+    }
+    ~SqliteHolder() override { exec(db.get(), "ROLLBACK"); }
+    Database db;
+};
+
+struct LevelDbHolder final : Holder {
+    explicit LevelDbHolder(const fs::path& folder) : held(folder) { EXPECT_TRUE(held.opened); }
+    brevanta::test::HeldInAnotherProcess held;
+};
+
+// A way one database is damaged; `leaves_bytes`: whether anything is left to set aside.
+struct Damage {
+    const char* fault;
+    void (*apply)(const fs::path&);
+    bool leaves_bytes;
+};
+
+// One engine's way of keeping local storage, as the tests make, read and damage it.
+struct Format {
+    const char* name;
+    brevanta::StoreFormat (*format)();
+    std::string folder;  // under the data folder
+    std::string database;
+    std::string backups;  // the backup folder under the data folder
+    void (*store)(const fs::path&, const Entries&);
+    Entries (*read)(const fs::path&);
+    void (*spoil)(const fs::path&);  // damaged so that it does not read
+    std::vector<Damage> damages;     // vanished, emptied, damaged in each part
+    fs::perms backup_perms;
+    std::unique_ptr<Holder> (*hold)(const fs::path&);
+};
+
+const Format kSqlite{
+    "SQLite",
+    brevanta::sqlite_local_storage,
+    "localstorage",
+    kName,
+    "localstorage-backup",
+    store_sqlite,
+    sqlite_entries,
+    [](const fs::path& f) { write_bytes(f, std::string(100, '\x33')); },
+    {
+        {"removed", [](const fs::path& f) { fs::remove(f); }, false},
+        {"shrunk to nothing", [](const fs::path& f) { fs::resize_file(f, 0); }, true},
+        {"header overwritten", [](const fs::path& f) { write_bytes(f, std::string(100, '\x5a')); }, true},
+        {"a table page overwritten", [](const fs::path& f) { write_bytes(f, std::string(4096, '\xff'), 4096); }, true},
+    },
+    fs::perms::owner_read | fs::perms::owner_write,
+    [](const fs::path& f) -> std::unique_ptr<Holder> { return std::make_unique<SqliteHolder>(f); },
+};
+
+const Format kLevelDb{
+    "LevelDB",
+    brevanta::leveldb_local_storage,
+    "EBWebView/Default/Local Storage",
+    "leveldb",
+    "local-storage-backup",
+    [](const fs::path& f, const Entries& entries) { ASSERT_TRUE(brevanta::test::put_leveldb(f, entries)); },
+    brevanta::test::leveldb_entries,
+    [](const fs::path& f) { flip_byte(first_table(f), 20); },
+    {
+        {"the folder removed", [](const fs::path& f) { fs::remove_all(f); }, false},
+        {"its files removed",
+         [](const fs::path& f) {
+             for (const auto& file : fs::directory_iterator(f)) fs::remove(file.path());
+         },
+         true},
+        {"CURRENT overwritten", [](const fs::path& f) { std::ofstream(f / "CURRENT") << "MANIFEST-999999\n"; }, true},
+        {"a table's byte flipped", [](const fs::path& f) { flip_byte(first_table(f), 20); }, true},
+        {"a table removed", [](const fs::path& f) { fs::remove(first_table(f)); }, true},
+    },
+    fs::perms::owner_all,
+    [](const fs::path& f) -> std::unique_ptr<Holder> { return std::make_unique<LevelDbHolder>(f); },
+};
+
 class StorageGuardTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,11 +217,15 @@ protected:
         fs::remove_all(root);
     }
 
-    fs::path live() const { return data / "localstorage" / kName; }
-    fs::path backup() const { return data / "localstorage-backup" / kName; }
+    fs::path live() const { return engine_database(data); }
+    fs::path backup() const { return data / kind->backups / kind->database; }
+    // Where the engine finds the database in the data folder it is given.
+    fs::path engine_database(const fs::path& folder) const { return folder / kind->folder / kind->database; }
     std::unique_ptr<StorageGuard> start() const {
-        return std::make_unique<StorageGuard>(data, std::vector{scratch}, brevanta::sqlite_local_storage());
+        return std::make_unique<StorageGuard>(data, std::vector{scratch}, kind->format());
     }
+    void store(const fs::path& database, const Entries& entries) const { kind->store(database, entries); }
+    Entries entries_of(const fs::path& database) const { return kind->read(database); }
 
     // Files the start set aside in the backup folder (a damaged database keeps its bytes there).
     std::vector<fs::path> set_aside() const {
@@ -141,14 +253,27 @@ protected:
 
     bool make_read_only() const { return mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
 
+    const Format* kind = &kSqlite;
     fs::path root, data, scratch;
     std::vector<fs::path> mounts;
 };
 
+// The sequences every format goes through alike.
+class EveryFormat : public StorageGuardTest, public ::testing::WithParamInterface<const Format*> {
+protected:
+    void SetUp() override {
+        kind = GetParam();
+        StorageGuardTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, EveryFormat, ::testing::Values(&kSqlite, &kLevelDb),
+                         [](const auto& info) { return std::string(info.param->name); });
+
 #define SKIP_UNLESS_MOUNTED(ok) \
     if (!(ok)) GTEST_SKIP() << "mounting a tmpfs is not allowed here (needs root with CAP_SYS_ADMIN)"
 
-TEST_F(StorageGuardTest, FirstStartLeavesTheFolderToTheEngine) {
+TEST_P(EveryFormat, FirstStartLeavesTheFolderToTheEngine) {
     const auto guard = start();
     EXPECT_EQ(guard->folder(), data);
     EXPECT_TRUE(guard->keeps_changes());
@@ -157,7 +282,7 @@ TEST_F(StorageGuardTest, FirstStartLeavesTheFolderToTheEngine) {
 }
 
 // Nothing stored yet, but nothing written in this run would be kept either: the user is told.
-TEST_F(StorageGuardTest, AFirstStartOnAFullDiskSaysChangesAreNotKept) {
+TEST_P(EveryFormat, AFirstStartOnAFullDiskSaysChangesAreNotKept) {
     SKIP_UNLESS_MOUNTED(small_disk(2048));
     fill_disk();
     const auto guard = start();
@@ -167,7 +292,7 @@ TEST_F(StorageGuardTest, AFirstStartOnAFullDiskSaysChangesAreNotKept) {
     EXPECT_NE(guard->folder(), data);
 }
 
-TEST_F(StorageGuardTest, AGoodDatabaseStaysAndAVerifiedCopyIsKeptBesideIt) {
+TEST_P(EveryFormat, AGoodDatabaseStaysAndAVerifiedCopyIsKeptBesideIt) {
     store(live(), kStored);
     {
         const auto guard = start();
@@ -177,7 +302,7 @@ TEST_F(StorageGuardTest, AGoodDatabaseStaysAndAVerifiedCopyIsKeptBesideIt) {
     }
     EXPECT_EQ(entries_of(live()), kStored);
     EXPECT_EQ(entries_of(backup()), kStored);
-    EXPECT_EQ(fs::status(backup()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(backup()).permissions(), kind->backup_perms);
     EXPECT_EQ(fs::status(backup().parent_path()).permissions(), fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(scratch)) << "private copies outlive the start";
 }
@@ -199,18 +324,8 @@ TEST_F(StorageGuardTest, WritesStillInTheLogReachTheBackup) {
     EXPECT_EQ(entries_of(live()), kStored);
 }
 
-TEST_F(StorageGuardTest, AVanishedEmptiedOrDamagedDatabaseIsPutBackAndTheDamagedBytesKept) {
-    const struct {
-        const char* fault;
-        void (*apply)(const fs::path&);
-        bool leaves_bytes;  // whether there is anything to set aside
-    } cases[] = {
-        {"removed", [](const fs::path& f) { fs::remove(f); }, false},
-        {"shrunk to nothing", [](const fs::path& f) { fs::resize_file(f, 0); }, true},
-        {"header overwritten", [](const fs::path& f) { write_bytes(f, std::string(100, '\x5a')); }, true},
-        {"a table page overwritten", [](const fs::path& f) { write_bytes(f, std::string(4096, '\xff'), 4096); }, true},
-    };
-    for (const auto& c : cases) {
+TEST_P(EveryFormat, AVanishedEmptiedOrDamagedDatabaseIsPutBackAndTheDamagedBytesKept) {
+    for (const auto& c : kind->damages) {
         SCOPED_TRACE(c.fault);
         fs::remove_all(data);
         store(live(), kStored);
@@ -234,9 +349,9 @@ TEST_F(StorageGuardTest, AVanishedEmptiedOrDamagedDatabaseIsPutBackAndTheDamaged
     }
 }
 
-TEST_F(StorageGuardTest, ADamagedDatabaseWithoutACopyIsSetAsideNeverRemoved) {
+TEST_P(EveryFormat, ADamagedDatabaseWithoutACopyIsSetAsideNeverRemoved) {
     store(live(), kStored);
-    write_bytes(live(), "not a database at all");
+    kind->spoil(live());
     const std::string damaged = bytes(live());
 
     const auto guard = start();
@@ -248,7 +363,7 @@ TEST_F(StorageGuardTest, ADamagedDatabaseWithoutACopyIsSetAsideNeverRemoved) {
     EXPECT_EQ(bytes(aside[0]), damaged);
 }
 
-TEST_F(StorageGuardTest, AnOlderCopyNeverReplacesANewerDatabase) {
+TEST_P(EveryFormat, AnOlderCopyNeverReplacesANewerDatabase) {
     store(live(), {{"kx.theme", "\"light\""}});
     start();
     store(live(), kStored);  // the run after: newer entries
@@ -257,18 +372,17 @@ TEST_F(StorageGuardTest, AnOlderCopyNeverReplacesANewerDatabase) {
     EXPECT_EQ(entries_of(backup()), kStored);
 
     // A damaged copy is refreshed from the live database, never the other way round.
-    write_bytes(backup(), std::string(64, '\0'));
+    kind->spoil(backup());
     const auto guard = start();
     EXPECT_EQ(guard->notice(), StorageNotice::none);
     EXPECT_EQ(entries_of(live()), kStored);
     EXPECT_EQ(entries_of(backup()), kStored);
 }
 
-TEST_F(StorageGuardTest, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
+TEST_P(EveryFormat, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
     store(live(), kStored);
     start();
-    const Database holder = open_db(live());
-    exec(holder.get(), "BEGIN EXCLUSIVE; INSERT INTO ItemTable VALUES ('kx.help', 'false')");
+    const auto holder = kind->hold(live());
     const std::string before = bytes(live());
 
     const auto guard = start();
@@ -276,10 +390,9 @@ TEST_F(StorageGuardTest, ADatabaseHeldByAnotherProcessIsOnlyReadFromACopy) {
     EXPECT_FALSE(guard->keeps_changes());
     ASSERT_FALSE(guard->folder().empty());
     EXPECT_NE(guard->folder(), data);
-    EXPECT_EQ(entries_of(guard->folder() / "localstorage" / kName), kStored);
+    EXPECT_EQ(entries_of(engine_database(guard->folder())), kStored);
     EXPECT_EQ(bytes(live()), before);
     EXPECT_TRUE(set_aside().empty());
-    exec(holder.get(), "ROLLBACK");
 }
 
 // The engine's processes may write into the private copy after the window has gone and the
@@ -306,7 +419,7 @@ TEST_F(StorageGuardTest, APrivateCopyRecreatedAfterTheRunIsClearedByTheNextStart
     EXPECT_EQ(left, std::vector{other});
 }
 
-TEST_F(StorageGuardTest, AFullDiskRunsOnAPrivateCopyAndTouchesNothing) {
+TEST_P(EveryFormat, AFullDiskRunsOnAPrivateCopyAndTouchesNothing) {
     SKIP_UNLESS_MOUNTED(small_disk(2048));
     store(live(), kStored);
     start();
@@ -321,9 +434,9 @@ TEST_F(StorageGuardTest, AFullDiskRunsOnAPrivateCopyAndTouchesNothing) {
         EXPECT_FALSE(guard->keeps_changes());
         copy = guard->folder();
         ASSERT_FALSE(copy.empty());
-        EXPECT_EQ(entries_of(copy / "localstorage" / kName), kStored);
+        EXPECT_EQ(entries_of(engine_database(copy)), kStored);
         // What the engine writes in this run goes to the copy.
-        store(copy / "localstorage" / kName, {{"kx.favs", "[]"}});
+        store(engine_database(copy), {{"kx.favs", "[]"}});
     }
     EXPECT_FALSE(fs::exists(copy)) << "the private copy outlives the run";
     EXPECT_EQ(bytes(live()), live_before);
@@ -338,17 +451,17 @@ TEST_F(StorageGuardTest, AFullDiskRunsOnAPrivateCopyAndTouchesNothing) {
 
 // Full and damaged at once: the copy is what the engine sees, and nothing is set aside until
 // there is room to put the backup in its place.
-TEST_F(StorageGuardTest, AFullDiskWithADamagedDatabaseShowsTheBackupAndWaits) {
+TEST_P(EveryFormat, AFullDiskWithADamagedDatabaseShowsTheBackupAndWaits) {
     SKIP_UNLESS_MOUNTED(small_disk(2048));
     store(live(), kStored);
     start();
-    write_bytes(live(), std::string(100, '\x5a'));
+    kind->spoil(live());
     fill_disk();
     const std::string damaged = bytes(live());
     {
         const auto guard = start();
         EXPECT_EQ(guard->notice(), StorageNotice::disk_full);
-        EXPECT_EQ(entries_of(guard->folder() / "localstorage" / kName), kStored);
+        EXPECT_EQ(entries_of(engine_database(guard->folder())), kStored);
     }
     EXPECT_EQ(bytes(live()), damaged);
 
@@ -357,7 +470,7 @@ TEST_F(StorageGuardTest, AFullDiskWithADamagedDatabaseShowsTheBackupAndWaits) {
     EXPECT_EQ(entries_of(live()), kStored);
 }
 
-TEST_F(StorageGuardTest, AReadOnlyFolderRunsOnAPrivateCopy) {
+TEST_P(EveryFormat, AReadOnlyFolderRunsOnAPrivateCopy) {
     SKIP_UNLESS_MOUNTED(small_disk(2048));
     store(live(), kStored);
     start();
@@ -367,15 +480,15 @@ TEST_F(StorageGuardTest, AReadOnlyFolderRunsOnAPrivateCopy) {
     const auto guard = start();
     EXPECT_EQ(guard->notice(), StorageNotice::read_only);
     EXPECT_FALSE(guard->keeps_changes());
-    EXPECT_EQ(entries_of(guard->folder() / "localstorage" / kName), kStored);
+    EXPECT_EQ(entries_of(engine_database(guard->folder())), kStored);
     EXPECT_EQ(bytes(live()), before);
 }
 
-TEST_F(StorageGuardTest, WithNowhereForACopyAFullDiskIsNotGivenToTheEngine) {
+TEST_P(EveryFormat, WithNowhereForACopyAFullDiskIsNotGivenToTheEngine) {
     SKIP_UNLESS_MOUNTED(small_disk(2048));
     store(live(), kStored);
     fill_disk();
-    const StorageGuard guard(data, {root / "missing" / "folder"}, brevanta::sqlite_local_storage());
+    const StorageGuard guard(data, {root / "missing" / "folder"}, kind->format());
     EXPECT_TRUE(guard.folder().empty());
     EXPECT_EQ(guard.notice(), StorageNotice::disk_full);
     EXPECT_EQ(entries_of(live()), kStored);
@@ -511,11 +624,11 @@ TEST_F(UncheckedTest, ABackupThatCouldNotBeCheckedIsHeldNeverReplaced) {
 
 // A damaged database without a usable backup is set aside and the engine starts afresh; the
 // next start knows the live database is that fresh one and keeps the backup that was there.
-TEST_F(StorageGuardTest, TheBackupOutlivesTheFreshDatabaseMadeAfterASetAside) {
+TEST_P(EveryFormat, TheBackupOutlivesTheFreshDatabaseMadeAfterASetAside) {
     store(live(), kStored);
     start();
-    write_bytes(backup(), std::string(100, '\x33'));
-    write_bytes(live(), std::string(100, '\x5a'));
+    kind->spoil(backup());
+    kind->damages[2].apply(live());  // damaged otherwise than the backup, to tell their bytes apart
     const std::string old_backup = bytes(backup());
     EXPECT_EQ(start()->notice(), StorageNotice::set_aside);
     store(live(), {{"kx.theme", "\"light\""}});  // the engine starts afresh
@@ -530,15 +643,15 @@ TEST_F(StorageGuardTest, TheBackupOutlivesTheFreshDatabaseMadeAfterASetAside) {
 
 // One generation before the current backup is kept: when the live database and its backup are
 // both damaged, the one before puts the stored state back.
-TEST_F(StorageGuardTest, ThePreviousBackupPutsBackWhatBothNewerCopiesLost) {
+TEST_P(EveryFormat, ThePreviousBackupPutsBackWhatBothNewerCopiesLost) {
     const Entries older = {{"kx.theme", "\"light\""}};
     store(live(), older);
     start();
     store(live(), kStored);
     start();
     EXPECT_EQ(entries_of(backup()), kStored);
-    write_bytes(backup(), std::string(100, '\x5a'));
-    write_bytes(live(), std::string(100, '\x5a'));
+    kind->spoil(backup());
+    kind->spoil(live());
 
     const auto guard = start();
     EXPECT_EQ(guard->notice(), StorageNotice::restored);
@@ -658,7 +771,7 @@ TEST_F(StorageGuardTest, ADamagedHeaderWithAWholeLogKeepsTheNewerData) {
 
 // Protection that cannot work is not silent: a backup folder that is no folder, or a link to one
 // elsewhere, is told once, and nothing is written through the link.
-TEST_F(StorageGuardTest, AnUnusableBackupFolderIsToldAndNothingWritesThroughLinks) {
+TEST_P(EveryFormat, AnUnusableBackupFolderIsToldAndNothingWritesThroughLinks) {
     const fs::path outside = root / "outside";
     const struct {
         const char* place;

@@ -1,4 +1,4 @@
-#include "linux/storage_guard.h"
+#include "common/storage_guard.h"
 
 #include <algorithm>
 #include <array>
@@ -9,19 +9,16 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <set>
 #include <utility>
 
 #include "common/name_hash.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "common/storage_files.h"
 
 namespace brevanta {
 
 namespace fs = std::filesystem;
+namespace files = storage_files;
 
 namespace {
 
@@ -40,66 +37,49 @@ struct Database {
     Found previous;
 };
 
-std::error_code errno_code(int error) { return {error ? error : EIO, std::generic_category()}; }
-
-// A new file for writing that is never a link, nor a file that was there before.
-int create_new(const fs::path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
+bool is_there(const fs::path& path) { return files::kind_of(path) != files::Kind::missing; }
 
 // Whether `folder` is a folder itself, not a link to one: what is written into it stays there.
-bool real_folder(const fs::path& folder) {
-    std::error_code ec;
-    return fs::symlink_status(folder, ec).type() == fs::file_type::directory;
-}
+bool real_folder(const fs::path& folder) { return files::kind_of(folder) == files::Kind::folder; }
 
 std::error_code not_a_real_folder() { return std::make_error_code(std::errc::too_many_symbolic_link_levels); }
 
-// Flushes a file, or a folder's list of names, to the disk.
-std::error_code sync_to_disk(const fs::path& path, bool folder) {
-    const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno_code(errno);
-    const int failed = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    return failed ? errno_code(error) : std::error_code{};
-}
-
-// Writes every byte to `fd`; the error the write met, or none.
-std::error_code write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t wrote = ::write(fd, data, size);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return errno_code(errno);
-        data += wrote;
-        size -= static_cast<std::size_t>(wrote);
-    }
-    return {};
-}
+std::error_code read_error() { return std::make_error_code(std::errc::io_error); }
 
 // Copies a file's bytes into a new file `to`, reporting the error the write met
 // (std::filesystem::copy_file reports a disk that filled up as a plain input/output error).
 // `to` is made the user's alone and flushed to the disk.
-std::error_code copy_bytes(const fs::path& from, const fs::path& to) {
-    errno = 0;
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(from.c_str(), "rb"), std::fclose);
-    if (!in) return errno_code(errno);
-    const int out = create_new(to);
-    if (out < 0) return errno_code(errno);
+std::error_code copy_file_bytes(const fs::path& from, const fs::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return read_error();
+    files::NewFile out(to);
+    if (out.error()) return out.error();
     std::array<char, 64 * 1024> buffer{};
     std::error_code error;
     while (!error) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in.get());
-        if (got == 0) {
-            if (std::ferror(in.get())) error = errno_code(errno);
-            break;
-        }
-        error = write_all(out, buffer.data(), got);
+        in.read(buffer.data(), buffer.size());
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) error = read_error();
+        if (got == 0 || error) break;
+        error = out.write(buffer.data(), got);
     }
-    if (!error && ::fchmod(out, 0600) != 0) error = errno_code(errno);
-    if (!error && ::fsync(out) != 0) error = errno_code(errno);
-    if (::close(out) != 0 && !error) error = errno_code(errno);
+    if (!error) error = out.flush();
+    if (auto closed = out.close(); closed && !error) error = closed;
     return error;
+}
+
+// Copies a database's part: a file, or a folder of files (and folders) made for this user alone.
+// A link inside a folder is not followed into another folder.
+std::error_code copy_bytes(const fs::path& from, const fs::path& to) {
+    if (files::kind_of(from) != files::Kind::folder) return copy_file_bytes(from, to);
+    std::error_code ec;
+    if (!fs::create_directory(to, ec) || ec) return ec ? ec : std::make_error_code(std::errc::file_exists);
+    fs::permissions(to, fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (ec) return ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        if (auto failed = copy_bytes(it->path(), to / it->path().filename())) return failed;
+    if (ec) return ec;
+    return files::flush_folder(to);
 }
 
 std::optional<std::string> read_all(const fs::path& path) {
@@ -110,18 +90,52 @@ std::optional<std::string> read_all(const fs::path& path) {
     return bytes;
 }
 
+// The names in a folder, in order.
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Same bytes, or for folders the same names each with the same content.
 bool same_content(const fs::path& a, const fs::path& b) {
+    const files::Kind kind = files::kind_of(a);
+    if (kind != files::kind_of(b)) return false;
+    if (kind == files::Kind::folder) {
+        const auto names = names_in(a);
+        if (names != names_in(b)) return false;
+        return std::all_of(names.begin(), names.end(),
+                           [&](const std::string& name) { return same_content(a / name, b / name); });
+    }
     const auto first = read_all(a);
     const auto second = read_all(b);
     return first && second && *first == *second;
 }
 
-fs::path with_suffix(const fs::path& file, const std::string& suffix) { return file.string() + suffix; }
-
-bool is_there(const fs::path& path) {
+// The size of a file, or of every file in a folder.
+std::uintmax_t size_of(const fs::path& part) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+    if (files::kind_of(part) != files::Kind::folder) {
+        const auto size = fs::file_size(part, ec);
+        return ec ? 0 : size;
+    }
+    std::uintmax_t total = 0;
+    for (fs::directory_iterator it(part, ec), end; !ec && it != end; it.increment(ec)) total += size_of(it->path());
+    return total;
 }
+
+void remove_part(const fs::path& part) {
+    std::error_code ignored;
+    if (files::kind_of(part) == files::Kind::folder)
+        fs::remove_all(part, ignored);
+    else
+        fs::remove(part, ignored);  // a link is removed, never followed
+}
+
+fs::path with_suffix(const fs::path& file, const std::string& suffix) { return file.string() + suffix; }
 
 // The generation of the backup before the current one, and the record that the live database
 // was set aside without a backup to put in its place (so the one the engine makes next is fresh).
@@ -137,6 +151,28 @@ std::vector<fs::path> parts_of(const fs::path& file, const StoreFormat& format) 
     return parts;
 }
 
+// Puts the finished copy `temporary` in place of `to`. A file is renamed over it; a folder cannot
+// be, so the old one is first renamed aside and removed once the new one is in place (a start
+// stopped between the two finds no current backup and uses the previous generation).
+std::error_code install(const fs::path& temporary, const fs::path& to) {
+    if (files::kind_of(temporary) != files::Kind::folder || !is_there(to)) {
+        if (auto failed = files::rename_over(temporary, to)) return failed;
+        return files::flush_folder(to.parent_path());
+    }
+    std::string name{"."};  // built in steps: GCC 12 warns falsely of "." + a string
+    name += to.filename().string();
+    name += ".old";
+    const fs::path old = to.parent_path() / name;
+    remove_part(old);
+    if (auto failed = files::rename_over(to, old)) return failed;
+    if (auto failed = files::rename_over(temporary, to)) {
+        files::rename_over(old, to);
+        return failed;
+    }
+    remove_part(old);
+    return files::flush_folder(to.parent_path());
+}
+
 // Names of the databases found live or backed up. A temporary file of ours starts with a dot.
 std::vector<std::string> database_names(const fs::path& live, const fs::path& kept, const StoreFormat& format) {
     std::set<std::string> names;
@@ -144,7 +180,7 @@ std::vector<std::string> database_names(const fs::path& live, const fs::path& ke
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if (name.size() > format.suffix.size() && name.ends_with(format.suffix) && name.front() != '.')
+            if (name.size() >= format.suffix.size() && name.ends_with(format.suffix) && name.front() != '.')
                 names.insert(name);
         }
     }
@@ -154,11 +190,7 @@ std::vector<std::string> database_names(const fs::path& live, const fs::path& ke
 std::uintmax_t stored_size(const fs::path& live, const std::vector<std::string>& names, const StoreFormat& format) {
     std::uintmax_t total = 0;
     for (const auto& name : names)
-        for (const auto& part : parts_of(live / name, format)) {
-            std::error_code ec;
-            const auto size = fs::file_size(part, ec);
-            if (!ec) total += size;
-        }
+        for (const auto& part : parts_of(live / name, format)) total += size_of(part);
     return total;
 }
 
@@ -186,21 +218,11 @@ void clear_old_scratch(const std::vector<fs::path>& bases, const std::string& st
         std::error_code ec;
         for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
             if (!it->path().filename().string().starts_with(stem)) continue;
-            struct stat info {};
-            if (::lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-                continue;
+            if (!files::our_folder(it->path())) continue;
             std::error_code ignored;
             fs::remove_all(it->path(), ignored);
         }
     }
-}
-
-// A new folder only this user can enter under `base` (mkdtemp: a fresh name, mode 0700).
-std::optional<fs::path> make_scratch(const fs::path& base, const std::string& stem) {
-    if (base.empty()) return std::nullopt;
-    std::string pattern = (base / (stem + "XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) return std::nullopt;
-    return fs::path(pattern);
 }
 
 // Copies `file` (with its companions) into `copies` and checks the copy; the checked copy is left
@@ -210,14 +232,20 @@ Found inspect(const fs::path& file, const fs::path& copies, const StoreFormat& f
     const auto status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) return Found::missing;
     if (ec) return Found::unchecked;
-    const auto size = fs::file_size(file, ec);
+    if (format.is_folder) {
+        if (status.type() != fs::file_type::directory) return Found::damaged;
+        if (fs::is_empty(file, ec)) return Found::empty;
+    } else {
+        const auto size = fs::file_size(file, ec);
+        if (ec) return Found::unchecked;
+        if (size == 0) return Found::empty;
+    }
     if (ec) return Found::unchecked;
-    if (size == 0) return Found::empty;
 
     fs::create_directories(copies, ec);
     const fs::path copy = copies / file.filename();
     for (const auto& part : parts_of(file, format)) {
-        fs::remove(copies / part.filename(), ec);  // an earlier look at the same file
+        remove_part(copies / part.filename());  // an earlier look at the same file
         if (copy_bytes(part, copies / part.filename())) return Found::unchecked;
     }
     switch (format.verify_copy(copy)) {
@@ -230,8 +258,7 @@ Found inspect(const fs::path& file, const fs::path& copies, const StoreFormat& f
 
 std::string time_stamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
+    const std::tm parts = files::utc_time(now);
     std::array<char, 32> text{};
     std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &parts);
     return text.data();
@@ -248,12 +275,10 @@ std::error_code keep_aside(const fs::path& from, const std::string& name, const 
     for (int n = 2; is_there(kept / base); ++n) base = name + "." + why + "-" + time_stamp() + "-" + std::to_string(n);
     for (const auto& part : parts) {
         const std::string suffix = part.filename().string().substr(from.filename().string().size());
-        std::error_code ec;
-        fs::rename(part, kept / (base + suffix), ec);
-        if (ec) return ec;
+        if (auto failed = files::rename_over(part, kept / (base + suffix))) return failed;
     }
-    if (auto synced = sync_to_disk(kept, true)) return synced;
-    return sync_to_disk(from.parent_path(), true);
+    if (auto synced = files::flush_folder(kept)) return synced;
+    return files::flush_folder(from.parent_path());
 }
 
 // Moves a database that cannot be used (with its companions, which would otherwise be read into
@@ -266,13 +291,11 @@ std::error_code set_aside(const fs::path& file, const fs::path& kept, const Stor
 std::error_code mark_set_aside(const fs::path& marker) {
     if (is_there(marker)) return {};
     if (auto failed = make_private_folder(marker.parent_path())) return failed;
-    const int fd = create_new(marker);
-    if (fd < 0) return errno_code(errno);
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!synced) return errno_code(error);
-    return sync_to_disk(marker.parent_path(), true);
+    files::NewFile file(marker);
+    if (file.error()) return file.error();
+    if (auto failed = file.flush()) return failed;
+    if (auto failed = file.close()) return failed;
+    return files::flush_folder(marker.parent_path());
 }
 
 StorageNotice reason_for(const std::error_code& ec) {
@@ -340,36 +363,28 @@ std::optional<Source> backup_of(const Database& db, const Places& at) {
     return std::nullopt;
 }
 
-std::optional<std::time_t> written_at(const fs::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
-    return info.st_mtime;
-}
-
 // Makes the current backup the previous generation (a second name for the same file, so that the
-// current one is never missing), before a newer copy takes its place.
+// current one is never missing; a copy for a folder), before a newer copy takes its place.
 std::error_code keep_previous(const fs::path& current, const fs::path& previous) {
     std::string name{"."};
     name += previous.filename().string();
     name += ".new";
     const fs::path temporary = previous.parent_path() / name;
+    remove_part(temporary);
     std::error_code ec;
-    fs::remove(temporary, ec);
-    fs::create_hard_link(current, temporary, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    if (files::kind_of(current) == files::Kind::file) fs::create_hard_link(current, temporary, ec);
+    if (ec || !is_there(temporary)) {
+        remove_part(temporary);
         if (auto failed = copy_bytes(current, temporary)) {
-            fs::remove(temporary, ec);
+            remove_part(temporary);
             return failed;
         }
     }
-    fs::rename(temporary, previous, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return ec;
+    if (auto failed = install(temporary, previous)) {
+        remove_part(temporary);
+        return failed;
     }
-    return sync_to_disk(previous.parent_path(), true);
+    return {};
 }
 
 // The backup follows a good live database: the old backup stays as the previous generation. A live
@@ -478,8 +493,7 @@ constexpr std::array<const char*, 12> kMonths = {"Januari", "Februari", "Maret",
 }  // namespace
 
 std::string backup_date(std::time_t when) {
-    std::tm parts{};
-    localtime_r(&when, &parts);
+    const std::tm parts = files::local_time(when);
     std::array<char, 8> clock{};
     std::snprintf(clock.data(), clock.size(), "%02d.%02d", parts.tm_hour % 100, parts.tm_min % 100);
     return std::to_string(parts.tm_mday) + " " + kMonths[static_cast<std::size_t>(parts.tm_mon) % 12] + " " +
@@ -516,22 +530,24 @@ std::string_view notice_text(StorageNotice notice) {
     return "";
 }
 
-fs::path backup_folder(const fs::path& data, const StoreFormat& format) { return data / (format.folder + "-backup"); }
+fs::path backup_folder(const fs::path& data, const StoreFormat& format) {
+    return data / (format.backup.empty() ? format.folder + "-backup" : format.backup);
+}
 
 std::error_code probe_room(const fs::path& folder, std::uintmax_t bytes) {
     const fs::path probe = folder / ".room-probe";
     std::error_code ec;
     fs::remove(probe, ec);  // left by an interrupted start (a link is removed, never followed)
-    const int fd = create_new(probe);
-    if (fd < 0) return errno_code(errno);
+    files::NewFile file(probe);
+    if (file.error()) return file.error();
     static constexpr std::array<char, 64 * 1024> zeros{};
     std::error_code error;
     for (std::uintmax_t left = bytes; left > 0 && !error;) {
         const std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(left, zeros.size()));
-        error = write_all(fd, zeros.data(), chunk);
+        error = file.write(zeros.data(), chunk);
         left -= chunk;
     }
-    if (::close(fd) != 0 && !error) error = errno_code(errno);
+    if (auto closed = file.close(); closed && !error) error = closed;
     fs::remove(probe, ec);
     return error;
 }
@@ -542,17 +558,12 @@ std::error_code replace_atomically(const fs::path& from, const fs::path& to) {
     name += to.filename().string();
     name += ".new";
     const fs::path temporary = to.parent_path() / name;
-    std::error_code ec;
-    fs::remove(temporary, ec);  // left by an interrupted replacement; never a stored file
+    remove_part(temporary);  // left by an interrupted replacement; never a stored file
     // Stored data is the user's alone, whatever the mode of the file it is copied from.
-    ec = copy_bytes(from, temporary);
-    if (!ec) fs::rename(temporary, to, ec);  // a link at `to` is replaced, never written through
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return ec;
-    }
-    return sync_to_disk(to.parent_path(), true);
+    std::error_code ec = copy_bytes(from, temporary);
+    if (!ec) ec = install(temporary, to);  // a link at `to` is replaced, never written through
+    if (ec) remove_part(temporary);
+    return ec;
 }
 
 StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& scratch_bases, const StoreFormat& format)
@@ -574,7 +585,7 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
         keeps_changes_ = false;
         notice_ = reason;
         folder_ = copy.folder;
-        if (copy.older_from) older_from_ = written_at(*copy.older_from);
+        if (copy.older_from) older_from_ = files::written_at(*copy.older_from);
         hidden_ = copy.folder.empty() ? !names_empty_ : copy.something_hidden;
     };
     names_empty_ = names.empty();
@@ -583,7 +594,7 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
     std::vector<Database> databases;
     for (const auto& base : scratch_bases) {
         if (scratch_) fs::remove_all(*scratch_, ec);
-        scratch_ = make_scratch(base, stem);
+        scratch_ = files::make_private_folder_in(base, stem);
         if (!scratch_) continue;
         // Nothing is changed on disk until every database has been looked at.
         databases = look_at(names, {live, kept, *scratch_}, !no_room, format);
@@ -609,7 +620,7 @@ StorageGuard::StorageGuard(const fs::path& data, const std::vector<fs::path>& sc
         run_on(reason_for(mended.failed), copy_for_engine(at, databases, format));
         return;
     }
-    if (mended.restored_from) older_from_ = written_at(*mended.restored_from);
+    if (mended.restored_from) older_from_ = files::written_at(*mended.restored_from);
     if (mended.backup_off && notice_ == StorageNotice::none) notice_ = StorageNotice::backup_off;
     fs::remove_all(*scratch_, ec);
     scratch_.reset();

@@ -3,8 +3,9 @@
 // vanished, shrank to nothing or is damaged is put back from that copy (the damaged file is set
 // aside, never removed); and when the folder cannot take writes safely (disk full, quota used up,
 // read-only, database held by another process) the engine runs on private copies, so nothing
-// stored is touched. std::filesystem and POSIX calls (fsync of files and folders): the Linux
-// backend's, whose engine keeps its stored state as SQLite files; WebView2 keeps its own.
+// stored is touched. Portable: what differs between systems (flushing, links, private folders) is
+// behind common/storage_files.h. Each engine's layout and check is a StoreFormat: WebKitGTK's SQLite
+// files (linux/storage_sqlite), WebView2's LevelDB folder (common/storage_leveldb).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 namespace brevanta {
 
-// What a check of one database file found.
+// What a check of one database found.
 enum class StoreVerdict {
     good,         // readable and whole
     damaged,      // the file itself is broken
@@ -26,9 +27,11 @@ enum class StoreVerdict {
 };
 
 // How the web engine lays out one kind of database under its data folder, and how to check one.
+// A database is one file with companions beside it (SQLite and its journals), or a folder whose
+// files are all of it (LevelDB), copied, set aside and put back whole.
 struct StoreFormat {
     std::string folder;                   // the engine's folder of databases, under the data folder
-    std::string suffix;                   // how a database file's name ends
+    std::string suffix;                   // how a database's name ends (a file's, or a folder's)
     std::vector<std::string> companions;  // suffixes of the files that belong to a database (journals)
     // Checks a private copy (its companions copied beside it) and folds it into one file that
     // holds the whole database; the copy may be changed.
@@ -36,6 +39,8 @@ struct StoreFormat {
     // Checks the database where it lies, as the engine is about to open it: whether another
     // process holds it and whether it reads whole. Only called when the folder has room.
     std::function<StoreVerdict(const std::filesystem::path&)> check_in_place;
+    bool is_folder = false;  // a database is a folder of files, not one file
+    std::string backup{};    // the backup folder under the data folder; empty: `folder` + "-backup"
 };
 
 // Why the user is told something at start.
@@ -70,7 +75,9 @@ std::filesystem::path backup_folder(const std::filesystem::path& data, const Sto
 std::error_code probe_room(const std::filesystem::path& folder, std::uintmax_t bytes);
 
 // Copies `from` over `to` so that `to` is at every moment either the old file or the whole new
-// one: a temporary file beside `to`, flushed to the disk, then renamed over it.
+// one: a temporary file beside `to`, flushed to the disk, then renamed over it. A folder is copied
+// whole the same way; the old one is renamed aside first (a folder cannot be renamed over) and
+// removed once the new one is in place.
 std::error_code replace_atomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Checks and protects the databases of `format` under the data folder `data` at start. Private
