@@ -377,14 +377,15 @@ public:
         environment_ready_ = wv2::EnvironmentCompleted::make(
             [&main](HRESULT result, auto* environment) { return main.on_environment(result, environment); },
             main.failed());
-        // Told before the window shows, so that the page the user then sees is the state it names.
-        win::show_storage_notice(storage.notice);
         const HRESULT started = win::create_environment(*runtime, main.data_folder, environment_ready_.Get());
         if (FAILED(started)) std::rethrow_exception(win::web_view_failure(win::WebViewStep::environment, started));
         // A runtime may answer at once: a failure then is thrown before any window shows.
         if (main.failure) std::rethrow_exception(main.failure);
         brevanta::open_window(main, window_class_);
         if (main.environment) main.make_view();  // the runtime answered at once
+        // Told over the window, which answers a later start meanwhile (the box's loop dispatches
+        // its messages); before the window exists a later start would find nothing to bring forward.
+        win::show_storage_notice(main.window, storage.notice);
     }
 
     // The window answers later starts itself (win::handle_bring_to_front in its procedure).

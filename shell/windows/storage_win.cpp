@@ -23,10 +23,10 @@ StorageChoice guard_web_view_storage(const std::filesystem::path& web_data, std:
     return {storage.folder(), storage.message()};
 }
 
-void show_storage_notice(const std::string& notice) {
+void show_storage_notice(HWND owner, const std::string& notice) {
     if (notice.empty()) return;
     const std::wstring text = utf16(notice);
-    MessageBoxW(nullptr, text.c_str(), L"Brevanta", MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+    MessageBoxW(owner, text.c_str(), L"Brevanta", MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
 }  // namespace brevanta::win

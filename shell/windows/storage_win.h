@@ -1,7 +1,9 @@
 // The storage step of the Windows backend: WebView2's local storage (a LevelDB folder in the user
 // data folder) is checked and protected by the common guard before the engine opens it, and what
-// the user is to know of it is told in a message box before the window shows.
+// the user is to know of it is told in a message box over the window as it opens.
 #pragma once
+
+#include <windows.h>
 
 #include <filesystem>
 #include <optional>
@@ -22,7 +24,8 @@ std::vector<std::filesystem::path> scratch_places();
 // (WebView2 has no memory-only profile).
 StorageChoice guard_web_view_storage(const std::filesystem::path& web_data, std::optional<StorageGuard>& guard);
 
-// Tells the user the notice (UTF-8), when there is one, in a message box; returns once it is closed.
-void show_storage_notice(const std::string& notice);
+// Tells the user the notice (UTF-8), when there is one, in a message box over `owner` (the main
+// window, or none); returns once it is closed.
+void show_storage_notice(HWND owner, const std::string& notice);
 
 }  // namespace brevanta::win

@@ -173,7 +173,7 @@ TEST_F(WindowsStorage, AVanishedLocalStorageIsPutBackBeforeTheEngineStartsAndThe
     EXPECT_TRUE(choice.notice.starts_with(brevanta::notice_text(brevanta::StorageNotice::restored))) << choice.notice;
 
     BoxReader reader;
-    brevanta::win::show_storage_notice(choice.notice);  // returns once the box is closed
+    brevanta::win::show_storage_notice(nullptr, choice.notice);  // returns once the box is closed
     EXPECT_EQ(reader.finish(), choice.notice);
 }
 
