@@ -8,7 +8,8 @@
 // only packs again and moves the kept blocks into new sheets. New cases are measured a few per
 // frame, so no action waits for all of them; printing waits.
 import { esc } from '../lib/html.js';
-import { keepFocus } from '../lib/focus.js';
+import { keepFocus, controlKey } from '../lib/focus.js';
+import { morph } from '../lib/morph.js';
 import { notSavedText } from '../views/store-notice.js';
 import { loadCases, when } from './cases.js';
 import { FIELDS, loadReports, saveReports, keepReports, newReport, openReport, validNamedReport } from './reports.js';
@@ -134,6 +135,7 @@ function measureCases(cases, budget) {
     for (const m of made) {
       kept.set(m.c.id, {
         sig: signature(m.c),
+        serial: ++serial,
         blocks: m.blocks.map((b) => ({ el: b.el, keep: b.keep, ...measure(b.el) })),
         row: m.row,
         rowH: m.row.getBoundingClientRect().height,
@@ -153,7 +155,50 @@ function rowsPiece(el, from, to) {
   return copy;
 }
 
-/** Lays the report out into `doc`: packs the kept blocks and moves them into new sheets. */
+/** Sets an element's text only when it differs: an equal text written again is laid out again. */
+function setText(el, text) {
+  if (el && el.textContent !== text) el.textContent = text;
+}
+
+// The sheets shown, by what they hold (see `sheetKey`): a sheet whose pieces are the same after an
+// edit is kept as it stands, and only its page number and line of cases follow; the rest are made.
+let shown = new Map();
+let serial = 0; // a new one for every case measured, so a case measured again makes its sheets anew
+
+/** What a sheet of `pieces` holds, as a key: which rows of the summary, the signatures, which parts of which case. */
+function sheetKey(report, chosen, pieces) {
+  return report.id + ' ' + pieces.map((p) => {
+    if (p.g === 0) return `s${p.from > 0 ? '+' : ''}:${chosen.slice(p.from, p.to).map((c) => c.id).join(',')}`;
+    if (p.g === 1) return 'sign';
+    return `${chosen[p.g - 2].id}@${kept.get(chosen[p.g - 2].id).serial}:${p.b}:${p.from ?? ''}-${p.to ?? ''}`;
+  }).join(' ');
+}
+
+/** A new sheet holding `pieces`: the kept blocks moved into it, rows of a longer block copied. */
+function makeSheet(shell, report, chosen, groups, pieces) {
+  const body = shell.querySelector('.rp-body');
+  for (const p of pieces) {
+    if (p.g === 0) {
+      const sum = fromHTML(summaryHTML(''))[0];
+      const tbody = sum.querySelector('tbody');
+      for (let r = p.from; r < p.to; r++) tbody.append(kept.get(chosen[r].id).row);
+      if (p.from > 0) sum.querySelector('h2').textContent = 'Ringkasan (lanjutan)';
+      body.append(sum);
+    } else if (p.g === 1) {
+      body.append(fromHTML(signHTML(report))[0]);
+    } else {
+      const b = groups[p.g].blocks[p.b];
+      const whole = !b.rows || (p.from === 0 && p.to === b.rows.length);
+      body.append(whole ? b.el : rowsPiece(b.el, p.from, p.to));
+    }
+  }
+  return shell;
+}
+
+/**
+ * Lays the report out into `doc`: packs the kept blocks; sheets that hold what they held are kept,
+ * the others made with the kept blocks moved into them.
+ */
 function layOut(doc, report, chosen) {
   const { room, sumHead, sign } = measureFrame(report);
   const summary = { blocks: [{ h: sumHead, rows: chosen.map((c) => kept.get(c.id).rowH) }], el: 'summary' };
@@ -161,34 +206,36 @@ function layOut(doc, report, chosen) {
   const sheets = packSheets(groups, room);
   const n = sheets.length;
   const on = groupsOnSheets(sheets);
-  const shells = fromHTML(sheets.map((_, i) => sheetHTML(report, i + 1, n)).join(''));
   chosen.forEach((c, i) => {
     const k = kept.get(c.id);
-    k.row.querySelector('.rp-n').textContent = String(i + 1);
-    const num = k.blocks[0].el.querySelector('.rp-n');
-    if (num) num.textContent = String(i + 1);
+    setText(k.row.querySelector('.rp-n'), String(i + 1));
+    setText(k.blocks[0].el.querySelector('.rp-n'), String(i + 1));
   });
-  sheets.forEach((pieces, s) => {
-    const body = shells[s].querySelector('.rp-body');
-    for (const p of pieces) {
-      if (p.g === 0) {
-        const sum = fromHTML(summaryHTML(''))[0];
-        const tbody = sum.querySelector('tbody');
-        for (let r = p.from; r < p.to; r++) tbody.append(kept.get(chosen[r].id).row);
-        if (p.from > 0) sum.querySelector('h2').textContent = 'Ringkasan (lanjutan)';
-        body.append(sum);
-      } else if (p.g === 1) {
-        body.append(fromHTML(signHTML(report))[0]);
-      } else {
-        const b = groups[p.g].blocks[p.b];
-        const whole = !b.rows || (p.from === 0 && p.to === b.rows.length);
-        body.append(whole ? b.el : rowsPiece(b.el, p.from, p.to));
-      }
-    }
+  const keys = sheets.map((pieces) => sheetKey(report, chosen, pieces));
+  const old = shown;
+  shown = new Map();
+  const isNew = keys.map((key) => !(old.get(key)?.parentNode === doc) || shown.has(key));
+  const fresh = fromHTML(keys.map((_, i) => (isNew[i] ? sheetHTML(report, i + 1, n) : '')).join(''));
+  const els = keys.map((key, i) => {
+    const el = isNew[i] ? makeSheet(fresh.shift(), report, chosen, groups, sheets[i]) : old.get(key);
+    shown.set(key, el);
+    return el;
+  });
+  els.forEach((el, s) => {
+    const page = `Halaman ${s + 1} dari ${n}`;
+    if (el.getAttribute('aria-label') !== page) el.setAttribute('aria-label', page);
+    setText(el.querySelector('.rp-foot .rp-pg'), page);
     const names = on[s].filter((g) => g > 1).map((g) => { const c = chosen[g - 2]; return `${g - 1}. ${c.name} — ${calcOf(c)?.name ?? c.calc}`; });
-    shells[s].querySelector('.rp-on').textContent = on[s].includes(0) ? ['Ringkasan dan pengesahan', ...names].join('; ') : names.join('; ');
+    setText(el.querySelector('.rp-on'), on[s].includes(0) ? ['Ringkasan dan pengesahan', ...names].join('; ') : names.join('; '));
   });
-  doc.replaceChildren(...shells);
+  // The sheets no longer shown go; those kept stay where they are and the new ones come in between.
+  const keep = new Set(els);
+  for (const el of [...doc.children]) if (!keep.has(el)) el.remove();
+  let at = doc.firstElementChild;
+  for (const el of els) {
+    if (el === at) at = at.nextElementSibling;
+    else doc.insertBefore(el, at);
+  }
 }
 
 /** Builds the sheets of the open report, now as far as `budget` allows and the rest in later frames. */
@@ -218,7 +265,31 @@ export function renderReport(main) {
   main.innerHTML = '<div class="crumb"><a href="#" data-go="home">Beranda</a> / Laporan</div>'
     + `<div class="rp"><div id="rpEdit">${editorHTML(reports, openReport(reports), cases)}</div><div class="rp-doc" id="rpDoc" role="region" aria-label="Pratinjau laporan" tabindex="0"></div></div>`;
   frame = null;
+  shown = new Map();
   refresh();
+}
+
+/**
+ * Brings the editor to `html` in place: written whole, it had the engine lay out the editor and
+ * every sheet below it again (a report of 500 cases: ~30 ms). The focus stays with its control.
+ */
+function drawEditor(edit, html) {
+  keepFocus(edit, () => {
+    const had = document.activeElement;
+    const key = edit.contains(had) ? controlKey(had) : '';
+    morph(edit, html);
+    // A field and the report list show what their markup says, as they would written afresh.
+    for (const el of edit.querySelectorAll('input[data-rp]')) {
+      const value = el.getAttribute('value') ?? '';
+      if (el.value !== value) el.value = value;
+    }
+    const pick = edit.querySelector('[data-rp-pick]');
+    const chosen = pick?.querySelector('option[selected]');
+    if (chosen && pick.value !== chosen.value) pick.value = chosen.value;
+    // A control kept in place may now stand for another (the case below moved up into its row):
+    // let go of it, so the focus goes on with the control it was on, wherever that is now.
+    if (key && had.isConnected && controlKey(had) !== key) had.blur();
+  });
 }
 
 /**
@@ -228,8 +299,7 @@ export function renderReport(main) {
 function redraw(reports, failed = 'Laporan tidak tersimpan') {
   const kept = saveReports(reports);
   if (!kept) reports = loadReports();
-  const edit = $('rpEdit');
-  keepFocus(edit, () => { edit.innerHTML = editorHTML(reports, openReport(reports), loadCases()); });
+  drawEditor($('rpEdit'), editorHTML(reports, openReport(reports), loadCases()));
   refresh();
   if (!kept) $('rpMsg').textContent = notSavedText(failed);
 }
