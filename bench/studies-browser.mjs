@@ -12,7 +12,7 @@
 // after the page's own work has been painted. Opening the report and switching to the report of
 // 500 also note when the last sheet is laid out ("done"): the page lays out new cases a few per
 // frame and says "Menyusun halaman…" meanwhile.
-import { startSuite, openApp, openCalc } from '../test/browser/app.js';
+import { startSuite, openApp } from '../test/browser/app.js';
 import { guarded, stopOnSignals } from './cleanup.mjs';
 
 export const REPEATS = 10;
