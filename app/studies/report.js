@@ -68,7 +68,7 @@ function editorHTML(reports, report, cases) {
 // holds; the sheet's room and the fixed heights of the summary's head and the signatures.
 const kept = new Map();
 let frame = null; // { room, sumHead, sign }
-let pending = null; // the frame callback measuring what is new
+let pending = null; // { frame, task }: the callbacks laying out more, after the next frame is painted
 
 const signature = (c) => JSON.stringify([c.calc, c.name, c.time, c.v]);
 
@@ -112,14 +112,21 @@ function measureFrame(report) {
   return frame;
 }
 
-/** Makes and measures the blocks of `cases` not kept yet, until `budget` ms are spent. Returns how many are left. */
-function measureCases(cases, budget) {
+const BATCH = 8;
+
+/**
+ * Makes and measures the blocks of `cases` not kept yet, until `budget` ms are spent; with `few`,
+ * only when they are one batch at most (the first measuring lays out the whole page, which the
+ * frame of an action that drew it pays anyway). Returns how many are left.
+ */
+function measureCases(cases, budget, few = false) {
   const t0 = performance.now();
   const box = measureBox();
   const todo = cases.filter((c) => kept.get(c.id)?.sig !== signature(c));
+  if (few && todo.length > BATCH) return todo.length;
   let done = 0;
   while (done < todo.length && performance.now() - t0 < budget) {
-    const batch = todo.slice(done, done + 8);
+    const batch = todo.slice(done, done + BATCH);
     const made = batch.map((c) => {
       const o = caseOutcome(c);
       const blocks = caseBlocks(c, 0, o).map((b) => ({ ...b, el: fromHTML(b.html)[0] }));
@@ -163,7 +170,8 @@ function setText(el, text) {
 // The sheets shown, by what they hold (see `sheetKey`): a sheet whose pieces are the same after an
 // edit is kept as it stands, and only its page number and line of cases follow; the rest are made.
 let shown = new Map();
-let serial = 0; // a new one for every case measured, so a case measured again makes its sheets anew
+let serial = 0;
+const SHEETS_PER_FRAME = 40; // a new one for every case measured, so a case measured again makes its sheets anew
 
 /** What a sheet of `pieces` holds, as a key: which rows of the summary, the signatures, which parts of which case. */
 function sheetKey(report, chosen, pieces) {
@@ -197,9 +205,10 @@ function makeSheet(shell, report, chosen, groups, pieces) {
 
 /**
  * Lays the report out into `doc`: packs the kept blocks; sheets that hold what they held are kept,
- * the others made with the kept blocks moved into them.
+ * the others made with the kept blocks moved into them. Returns { left, done }: how many sheets
+ * are still to come in, and how many cases stand whole on those in.
  */
-function layOut(doc, report, chosen) {
+function layOut(doc, report, chosen, deadline) {
   const { room, sumHead, sign } = measureFrame(report);
   const summary = { blocks: [{ h: sumHead, rows: chosen.map((c) => kept.get(c.id).rowH) }], el: 'summary' };
   const groups = [summary, { blocks: [{ h: sign }] }, ...chosen.map((c) => ({ blocks: kept.get(c.id).blocks }))];
@@ -214,47 +223,82 @@ function layOut(doc, report, chosen) {
   const keys = sheets.map((pieces) => sheetKey(report, chosen, pieces));
   const old = shown;
   shown = new Map();
-  const isNew = keys.map((key) => !(old.get(key)?.parentNode === doc) || shown.has(key));
-  const fresh = fromHTML(keys.map((_, i) => (isNew[i] ? sheetHTML(report, i + 1, n) : '')).join(''));
-  const els = keys.map((key, i) => {
-    const el = isNew[i] ? makeSheet(fresh.shift(), report, chosen, groups, sheets[i]) : old.get(key);
-    shown.set(key, el);
-    return el;
-  });
-  els.forEach((el, s) => {
+  const els = keys.map((key) => (old.get(key)?.parentNode === doc ? old.get(key) : null));
+  keys.forEach((key, i) => els[i] && shown.set(key, els[i]));
+  const label = (el, s) => {
     const page = `Halaman ${s + 1} dari ${n}`;
     if (el.getAttribute('aria-label') !== page) el.setAttribute('aria-label', page);
     setText(el.querySelector('.rp-foot .rp-pg'), page);
     const names = on[s].filter((g) => g > 1).map((g) => { const c = chosen[g - 2]; return `${g - 1}. ${c.name} — ${calcOf(c)?.name ?? c.calc}`; });
     setText(el.querySelector('.rp-on'), on[s].includes(0) ? ['Ringkasan dan pengesahan', ...names].join('; ') : names.join('; '));
-  });
-  // The sheets no longer shown go; those kept stay where they are and the new ones come in between.
+  };
+  // The sheets no longer shown go; those kept stay where they are and the new ones are made and
+  // come in between, in order, SHEETS_PER_FRAME at most and until `deadline`: the engine's styling
+  // and laying out of hundreds of new sheets held the frame for long (a report of 500 cases: ~640
+  // sheets, ~120 ms), so the rest come in the frames after.
   const keep = new Set(els);
   for (const el of [...doc.children]) if (!keep.has(el)) el.remove();
+  els.forEach((el, s) => el && label(el, s));
   let at = doc.firstElementChild;
-  for (const el of els) {
+  let put = 0;
+  for (let s = 0; s < els.length; s++) {
+    let el = els[s];
+    if (!el) {
+      if (put && (put >= SHEETS_PER_FRAME || performance.now() > deadline)) return { left: els.filter((x) => !x).length, done: casesOn(sheets, s) };
+      el = makeSheet(fromHTML(sheetHTML(report, s + 1, n))[0], report, chosen, groups, sheets[s]);
+      shown.set(keys[s], el);
+      label(el, s);
+      put++;
+    }
     if (el === at) at = at.nextElementSibling;
     else doc.insertBefore(el, at);
   }
+  return { left: 0, done: chosen.length };
 }
 
-/** Builds the sheets of the open report, now as far as `budget` allows and the rest in later frames. */
-function refresh(budget = 40) {
-  if (pending) cancelAnimationFrame(pending);
+/** How many cases stand whole on the first `s` sheets. */
+function casesOn(sheets, s) {
+  let last = 1;
+  for (const p of sheets.slice(0, s).flat()) last = Math.max(last, p.g);
+  const cut = s < sheets.length && sheets[s].some((p) => p.g === last);
+  return Math.max(0, last - (cut ? 2 : 1));
+}
+
+// What a frame may spend on the sheets: less in the frame of the user's own action, which has
+// drawn the editor too, than in the frames after it.
+const ACTION_BUDGET = 20;
+const FRAME_BUDGET = 40;
+
+/**
+ * Builds the sheets of the open report, now as far as `budget` allows and the rest after each
+ * frame is painted; `continued` when it goes on with that rest.
+ */
+function refresh(budget = ACTION_BUDGET, continued = false) {
+  if (pending) {
+    cancelAnimationFrame(pending.frame);
+    clearTimeout(pending.task);
+  }
   pending = null;
   const doc = $('rpDoc');
   if (!doc) return;
   const report = openReport(loadReports());
   const byId = new Map(loadCases().map((c) => [c.id, c]));
   const chosen = report.ids.map((id) => byId.get(id)).filter(Boolean);
-  const left = measureCases(chosen, budget);
+  const t0 = performance.now();
+  // In the frame of an action, a case or two is measured now; more wait for the frames after it.
+  const left = measureCases(chosen, budget, !continued && budget !== Infinity);
   const status = $('rpStatus');
-  if (left) {
-    if (status) status.textContent = `Menyusun halaman… ${chosen.length - left} dari ${chosen.length} kasus.`;
-    pending = requestAnimationFrame(() => refresh(budget));
-    return;
-  }
-  layOut(doc, report, chosen);
+  // Once the frame is painted, not in its frame callbacks: they would hold that frame, and the
+  // next one would come before the page was seen.
+  const later = (done) => {
+    if (status) status.textContent = `Menyusun halaman… ${done} dari ${chosen.length} kasus.`;
+    const p = { frame: 0, task: 0 };
+    p.frame = requestAnimationFrame(() => { p.task = setTimeout(() => refresh(FRAME_BUDGET, true)); });
+    pending = p;
+  };
+  if (left) return later(chosen.length - left);
+  const laid = layOut(doc, report, chosen, t0 + budget);
+  if (laid.left) return later(laid.done);
   if (status) status.textContent = '';
 }
 
