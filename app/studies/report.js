@@ -5,8 +5,9 @@
 //
 // Laying out is a DOM step over a pure packing (report-sheets.js): each case's blocks are made
 // once, measured once in a hidden box of a sheet's width, and kept with their heights; an edit
-// only packs again and moves the kept blocks into new sheets. New cases are measured a few per
-// frame, so no action waits for all of them; printing waits.
+// only packs again, keeps the sheets that hold what they held and moves the kept blocks into new
+// sheets for the rest. New cases are measured, and new sheets put in, a few per frame, so no
+// action waits for all of them; printing waits.
 import { esc } from '../lib/html.js';
 import { keepFocus, controlKey } from '../lib/focus.js';
 import { morph } from '../lib/morph.js';
@@ -170,8 +171,8 @@ function setText(el, text) {
 // The sheets shown, by what they hold (see `sheetKey`): a sheet whose pieces are the same after an
 // edit is kept as it stands, and only its page number and line of cases follow; the rest are made.
 let shown = new Map();
-let serial = 0;
-const SHEETS_PER_FRAME = 40; // a new one for every case measured, so a case measured again makes its sheets anew
+let serial = 0; // a new one for every case measured, so a case measured again makes its sheets anew
+const SHEETS_PER_FRAME = 40;
 
 /** What a sheet of `pieces` holds, as a key: which rows of the summary, the signatures, which parts of which case. */
 function sheetKey(report, chosen, pieces) {
@@ -244,7 +245,8 @@ function layOut(doc, report, chosen, deadline) {
   for (let s = 0; s < els.length; s++) {
     let el = els[s];
     if (!el) {
-      if (put && (put >= SHEETS_PER_FRAME || performance.now() > deadline)) return { left: els.filter((x) => !x).length, done: casesOn(sheets, s) };
+      // Printing (no deadline) puts every sheet in at once.
+      if (put && deadline !== Infinity && (put >= SHEETS_PER_FRAME || performance.now() > deadline)) return { left: els.filter((x) => !x).length, done: casesOn(sheets, s) };
       el = makeSheet(fromHTML(sheetHTML(report, s + 1, n))[0], report, chosen, groups, sheets[s]);
       shown.set(keys[s], el);
       label(el, s);
