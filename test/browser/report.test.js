@@ -148,8 +148,14 @@ test('after every edit the sheets kept and the sheets made read as a report laid
     await fresh.close();
     return html;
   };
+  // Printing right away prints every sheet: what is not laid out yet is laid out first.
+  await page.evaluate(() => { window.print = () => { window.__printed = document.querySelectorAll('#rpDoc .rp-sheet').length; }; });
   await page.click('#reportBtn');
+  await page.click('[data-study="report-print"]');
   await laidOut();
+  const all = await page.$$eval('#rpDoc .rp-sheet', (s) => s.length);
+  assert.ok(all > 40, `${all} sheets`);
+  assert.equal(await page.evaluate(() => window.__printed), all);
   const edits = [
     ['up', () => page.click('.rp-order [data-study="report-up"][data-id="c31"]')],
     ['down', () => page.click('.rp-order [data-study="report-down"][data-id="c2"]')],
