@@ -1,6 +1,7 @@
 // Every benchmark in one run, printed as one table: real keys in the real window, the evaluation
-// cycle in Node, in Chromium and in the window, search, start-up and memory of the window beside
-// a Chromium app window and the engine's floor.
+// cycle in Node, in Chromium and in the window, search, design studies, the case and report
+// actions at 500 cases, start-up and memory of the window beside a Chromium app window and the
+// engine's floor.
 //
 //   node bench/run.mjs          (bash scripts/bench.sh installs, builds and runs this)
 //
@@ -11,6 +12,7 @@ import { measureNodeCycle } from './cycle-node.mjs';
 import { measureInterface } from './cycle-browser.mjs';
 import { measureStartup } from './startup.mjs';
 import { measureSweeps } from './sweep-browser.mjs';
+import { measureStudiesActions, ACTION_TARGET, REPEATS as ACTION_REPEATS } from './studies-browser.mjs';
 import { measureWindowKeys } from './keys-window.mjs';
 import { stopOnSignals } from './cleanup.mjs';
 import { median, percentile, worst, largest, us, ms, mb, kb } from './stats.mjs';
@@ -31,6 +33,7 @@ let node;
 let iface;
 let start;
 let studies;
+let actions;
 let keys;
 try {
   size = measureSize();
@@ -38,6 +41,7 @@ try {
   node = await measureNodeCycle();
   iface = await measureInterface((n, all, id) => say(`cycle in Chromium ${n}/${all} ${id}`));
   studies = await measureSweeps((r, all) => say(`design studies in Chromium, run ${r}/${all}`));
+  actions = await measureStudiesActions((p) => say(`cases and report in Chromium: ${p}`));
   keys = await measureWindowKeys(say);
   say('start-up and memory');
   start = await measureStartup(START_RUNS, (p) => say(`start-up and memory: ${p}`));
@@ -145,6 +149,15 @@ for (const [key, what, limit] of [
   row(`${what}: median of ${have.length}`, ms(median(have.map((r) => r[key]))));
   row(`  worst: ${top.id}`, ms(top[key]), `≤ ${limit} ms each`, top[key] <= limit);
   if (top[key] > limit) row('  calculators over the target', `${over(have, key, limit)} of ${have.length}`);
+}
+
+head(`Cases and report at 500 cases in Chromium, event → painted frame (median, p95 of ${ACTION_REPEATS}; after a start: of 5)`);
+for (const [what, samples] of Object.entries(actions)) {
+  const painted = samples.map((x) => x.painted);
+  const med = median(painted);
+  row(what, `${ms(med)}, ${ms(percentile(painted, 95))}`, `≤ ${ACTION_TARGET} ms each`, med <= ACTION_TARGET);
+  const done = samples.filter((x) => x.done !== null).map((x) => x.done);
+  if (done.length && median(done) > med) row('  every sheet laid out (median)', ms(median(done)));
 }
 
 const w = start.window;

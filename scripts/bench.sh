@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the benchmarks: real X keys into the real window,
-# size, the evaluation cycle in Node, in Chromium and in the window, search, start-up and memory
+# size, the evaluation cycle in Node, in Chromium and in the window, search, design studies, the
+# case and report actions at 500 cases, start-up and memory
 # beside a Chromium app window and the engine's floor. Prints one table (progress on standard
 # error). About fifteen minutes on two cores; see bench/README.md.
 set -euo pipefail

@@ -44,6 +44,9 @@ function cutIn(text) {
     const at = text.lastIndexOf(sep);
     if (at >= 0 && (!best || at > best.at)) best = { at, skip: KEPT.has(sep) ? 0 : sep.length };
   }
+  // A cut inside a bracket opened before it: the case's figures start at the bracket, which goes.
+  const open = best ? text.lastIndexOf('(', best.at) : -1;
+  if (open >= 0 && open < best.at && !text.slice(open, best.at).includes(')')) return { at: open, skip: 1 };
   if (best) return best;
   // No sign before the figure: its words start after the last space.
   const space = text.lastIndexOf(' ');

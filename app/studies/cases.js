@@ -64,8 +64,12 @@ export function validCases(raw) {
 /** When a case was kept, as the lists show it; "–" for a time no date can hold (beyond ±8.64e15 ms). */
 export function when(time) {
   const d = new Date(time);
-  return Number.isNaN(d.getTime()) ? '–' : d.toLocaleString('id-ID', { dateStyle: 'medium', timeStyle: 'short' });
+  if (Number.isNaN(d.getTime())) return '–';
+  // One formatter for every list: making one per call cost a list of 500 cases tens of ms.
+  WHEN ??= new Intl.DateTimeFormat('id-ID', { dateStyle: 'medium', timeStyle: 'short' });
+  return WHEN.format(d);
 }
+let WHEN = null;
 
 export const loadCases = () => validCases(store.get(KEYS.cases, []));
 /** Stores the whole list: true when storage took it; when not, the stored list stands. */

@@ -5,10 +5,12 @@
 //
 // Laying out is a DOM step over a pure packing (report-sheets.js): each case's blocks are made
 // once, measured once in a hidden box of a sheet's width, and kept with their heights; an edit
-// only packs again and moves the kept blocks into new sheets. New cases are measured a few per
-// frame, so no action waits for all of them; printing waits.
+// only packs again, keeps the sheets that hold what they held and moves the kept blocks into new
+// sheets for the rest. New cases are measured, and new sheets put in, a few per frame, so no
+// action waits for all of them; printing waits.
 import { esc } from '../lib/html.js';
-import { keepFocus } from '../lib/focus.js';
+import { keepFocus, controlKey } from '../lib/focus.js';
+import { morph } from '../lib/morph.js';
 import { notSavedText } from '../views/store-notice.js';
 import { loadCases, when } from './cases.js';
 import { FIELDS, loadReports, saveReports, keepReports, newReport, openReport, validNamedReport } from './reports.js';
@@ -67,7 +69,7 @@ function editorHTML(reports, report, cases) {
 // holds; the sheet's room and the fixed heights of the summary's head and the signatures.
 const kept = new Map();
 let frame = null; // { room, sumHead, sign }
-let pending = null; // the frame callback measuring what is new
+let pending = null; // { frame, task }: the callbacks laying out more, after the next frame is painted
 
 const signature = (c) => JSON.stringify([c.calc, c.name, c.time, c.v]);
 
@@ -111,14 +113,21 @@ function measureFrame(report) {
   return frame;
 }
 
-/** Makes and measures the blocks of `cases` not kept yet, until `budget` ms are spent. Returns how many are left. */
-function measureCases(cases, budget) {
+const BATCH = 8;
+
+/**
+ * Makes and measures the blocks of `cases` not kept yet, until `budget` ms are spent; with `few`,
+ * only when they are one batch at most (the first measuring lays out the whole page, which the
+ * frame of an action that drew it pays anyway). Returns how many are left.
+ */
+function measureCases(cases, budget, few = false) {
   const t0 = performance.now();
   const box = measureBox();
   const todo = cases.filter((c) => kept.get(c.id)?.sig !== signature(c));
+  if (few && todo.length > BATCH) return todo.length;
   let done = 0;
   while (done < todo.length && performance.now() - t0 < budget) {
-    const batch = todo.slice(done, done + 8);
+    const batch = todo.slice(done, done + BATCH);
     const made = batch.map((c) => {
       const o = caseOutcome(c);
       const blocks = caseBlocks(c, 0, o).map((b) => ({ ...b, el: fromHTML(b.html)[0] }));
@@ -134,6 +143,7 @@ function measureCases(cases, budget) {
     for (const m of made) {
       kept.set(m.c.id, {
         sig: signature(m.c),
+        serial: ++serial,
         blocks: m.blocks.map((b) => ({ el: b.el, keep: b.keep, ...measure(b.el) })),
         row: m.row,
         rowH: m.row.getBoundingClientRect().height,
@@ -153,61 +163,144 @@ function rowsPiece(el, from, to) {
   return copy;
 }
 
-/** Lays the report out into `doc`: packs the kept blocks and moves them into new sheets. */
-function layOut(doc, report, chosen) {
+/** Sets an element's text only when it differs: an equal text written again is laid out again. */
+function setText(el, text) {
+  if (el && el.textContent !== text) el.textContent = text;
+}
+
+// The sheets shown, by what they hold (see `sheetKey`): a sheet whose pieces are the same after an
+// edit is kept as it stands, and only its page number and line of cases follow; the rest are made.
+let shown = new Map();
+let serial = 0; // a new one for every case measured, so a case measured again makes its sheets anew
+const SHEETS_PER_FRAME = 40;
+
+/** What a sheet of `pieces` holds, as a key: which rows of the summary, the signatures, which parts of which case. */
+function sheetKey(report, chosen, pieces) {
+  return report.id + ' ' + pieces.map((p) => {
+    if (p.g === 0) return `s${p.from > 0 ? '+' : ''}:${chosen.slice(p.from, p.to).map((c) => c.id).join(',')}`;
+    if (p.g === 1) return 'sign';
+    return `${chosen[p.g - 2].id}@${kept.get(chosen[p.g - 2].id).serial}:${p.b}:${p.from ?? ''}-${p.to ?? ''}`;
+  }).join(' ');
+}
+
+/** A new sheet holding `pieces`: the kept blocks moved into it, rows of a longer block copied. */
+function makeSheet(shell, report, chosen, groups, pieces) {
+  const body = shell.querySelector('.rp-body');
+  for (const p of pieces) {
+    if (p.g === 0) {
+      const sum = fromHTML(summaryHTML(''))[0];
+      const tbody = sum.querySelector('tbody');
+      for (let r = p.from; r < p.to; r++) tbody.append(kept.get(chosen[r].id).row);
+      if (p.from > 0) sum.querySelector('h2').textContent = 'Ringkasan (lanjutan)';
+      body.append(sum);
+    } else if (p.g === 1) {
+      body.append(fromHTML(signHTML(report))[0]);
+    } else {
+      const b = groups[p.g].blocks[p.b];
+      const whole = !b.rows || (p.from === 0 && p.to === b.rows.length);
+      body.append(whole ? b.el : rowsPiece(b.el, p.from, p.to));
+    }
+  }
+  return shell;
+}
+
+/**
+ * Lays the report out into `doc`: packs the kept blocks; sheets that hold what they held are kept,
+ * the others made with the kept blocks moved into them. Returns { left, done }: how many sheets
+ * are still to come in, and how many cases stand whole on those in.
+ */
+function layOut(doc, report, chosen, deadline) {
   const { room, sumHead, sign } = measureFrame(report);
   const summary = { blocks: [{ h: sumHead, rows: chosen.map((c) => kept.get(c.id).rowH) }], el: 'summary' };
   const groups = [summary, { blocks: [{ h: sign }] }, ...chosen.map((c) => ({ blocks: kept.get(c.id).blocks }))];
   const sheets = packSheets(groups, room);
   const n = sheets.length;
   const on = groupsOnSheets(sheets);
-  const shells = fromHTML(sheets.map((_, i) => sheetHTML(report, i + 1, n)).join(''));
   chosen.forEach((c, i) => {
     const k = kept.get(c.id);
-    k.row.querySelector('.rp-n').textContent = String(i + 1);
-    const num = k.blocks[0].el.querySelector('.rp-n');
-    if (num) num.textContent = String(i + 1);
+    setText(k.row.querySelector('.rp-n'), String(i + 1));
+    setText(k.blocks[0].el.querySelector('.rp-n'), String(i + 1));
   });
-  sheets.forEach((pieces, s) => {
-    const body = shells[s].querySelector('.rp-body');
-    for (const p of pieces) {
-      if (p.g === 0) {
-        const sum = fromHTML(summaryHTML(''))[0];
-        const tbody = sum.querySelector('tbody');
-        for (let r = p.from; r < p.to; r++) tbody.append(kept.get(chosen[r].id).row);
-        if (p.from > 0) sum.querySelector('h2').textContent = 'Ringkasan (lanjutan)';
-        body.append(sum);
-      } else if (p.g === 1) {
-        body.append(fromHTML(signHTML(report))[0]);
-      } else {
-        const b = groups[p.g].blocks[p.b];
-        const whole = !b.rows || (p.from === 0 && p.to === b.rows.length);
-        body.append(whole ? b.el : rowsPiece(b.el, p.from, p.to));
-      }
-    }
+  const keys = sheets.map((pieces) => sheetKey(report, chosen, pieces));
+  const old = shown;
+  shown = new Map();
+  const els = keys.map((key) => (old.get(key)?.parentNode === doc ? old.get(key) : null));
+  keys.forEach((key, i) => els[i] && shown.set(key, els[i]));
+  const label = (el, s) => {
+    const page = `Halaman ${s + 1} dari ${n}`;
+    if (el.getAttribute('aria-label') !== page) el.setAttribute('aria-label', page);
+    setText(el.querySelector('.rp-foot .rp-pg'), page);
     const names = on[s].filter((g) => g > 1).map((g) => { const c = chosen[g - 2]; return `${g - 1}. ${c.name} — ${calcOf(c)?.name ?? c.calc}`; });
-    shells[s].querySelector('.rp-on').textContent = on[s].includes(0) ? ['Ringkasan dan pengesahan', ...names].join('; ') : names.join('; ');
-  });
-  doc.replaceChildren(...shells);
+    setText(el.querySelector('.rp-on'), on[s].includes(0) ? ['Ringkasan dan pengesahan', ...names].join('; ') : names.join('; '));
+  };
+  // The sheets no longer shown go; those kept stay where they are and the new ones are made and
+  // come in between, in order, SHEETS_PER_FRAME at most and until `deadline`: the engine's styling
+  // and laying out of hundreds of new sheets held the frame for long (a report of 500 cases: ~640
+  // sheets, ~120 ms), so the rest come in the frames after.
+  const keep = new Set(els);
+  for (const el of [...doc.children]) if (!keep.has(el)) el.remove();
+  els.forEach((el, s) => el && label(el, s));
+  let at = doc.firstElementChild;
+  let put = 0;
+  for (let s = 0; s < els.length; s++) {
+    let el = els[s];
+    if (!el) {
+      // Printing (no deadline) puts every sheet in at once.
+      if (put && deadline !== Infinity && (put >= SHEETS_PER_FRAME || performance.now() > deadline)) return { left: els.filter((x) => !x).length, done: casesOn(sheets, s) };
+      el = makeSheet(fromHTML(sheetHTML(report, s + 1, n))[0], report, chosen, groups, sheets[s]);
+      shown.set(keys[s], el);
+      label(el, s);
+      put++;
+    }
+    if (el === at) at = at.nextElementSibling;
+    else doc.insertBefore(el, at);
+  }
+  return { left: 0, done: chosen.length };
 }
 
-/** Builds the sheets of the open report, now as far as `budget` allows and the rest in later frames. */
-function refresh(budget = 40) {
-  if (pending) cancelAnimationFrame(pending);
+/** How many cases stand whole on the first `s` sheets. */
+function casesOn(sheets, s) {
+  let last = 1;
+  for (const p of sheets.slice(0, s).flat()) last = Math.max(last, p.g);
+  const cut = s < sheets.length && sheets[s].some((p) => p.g === last);
+  return Math.max(0, last - (cut ? 2 : 1));
+}
+
+// What a frame may spend on the sheets: less in the frame of the user's own action, which has
+// drawn the editor too, than in the frames after it.
+const ACTION_BUDGET = 20;
+const FRAME_BUDGET = 40;
+
+/**
+ * Builds the sheets of the open report, now as far as `budget` allows and the rest after each
+ * frame is painted; `continued` when it goes on with that rest.
+ */
+function refresh(budget = ACTION_BUDGET, continued = false) {
+  if (pending) {
+    cancelAnimationFrame(pending.frame);
+    clearTimeout(pending.task);
+  }
   pending = null;
   const doc = $('rpDoc');
   if (!doc) return;
   const report = openReport(loadReports());
   const byId = new Map(loadCases().map((c) => [c.id, c]));
   const chosen = report.ids.map((id) => byId.get(id)).filter(Boolean);
-  const left = measureCases(chosen, budget);
+  const t0 = performance.now();
+  // In the frame of an action, a case or two is measured now; more wait for the frames after it.
+  const left = measureCases(chosen, budget, !continued && budget !== Infinity);
   const status = $('rpStatus');
-  if (left) {
-    if (status) status.textContent = `Menyusun halaman… ${chosen.length - left} dari ${chosen.length} kasus.`;
-    pending = requestAnimationFrame(() => refresh(budget));
-    return;
-  }
-  layOut(doc, report, chosen);
+  // Once the frame is painted, not in its frame callbacks: they would hold that frame, and the
+  // next one would come before the page was seen.
+  const later = (done) => {
+    if (status) status.textContent = `Menyusun halaman… ${done} dari ${chosen.length} kasus.`;
+    const p = { frame: 0, task: 0 };
+    p.frame = requestAnimationFrame(() => { p.task = setTimeout(() => refresh(FRAME_BUDGET, true)); });
+    pending = p;
+  };
+  if (left) return later(chosen.length - left);
+  const laid = layOut(doc, report, chosen, t0 + budget);
+  if (laid.left) return later(laid.done);
   if (status) status.textContent = '';
 }
 
@@ -218,7 +311,31 @@ export function renderReport(main) {
   main.innerHTML = '<div class="crumb"><a href="#" data-go="home">Beranda</a> / Laporan</div>'
     + `<div class="rp"><div id="rpEdit">${editorHTML(reports, openReport(reports), cases)}</div><div class="rp-doc" id="rpDoc" role="region" aria-label="Pratinjau laporan" tabindex="0"></div></div>`;
   frame = null;
+  shown = new Map();
   refresh();
+}
+
+/**
+ * Brings the editor to `html` in place: written whole, it had the engine lay out the editor and
+ * every sheet below it again (a report of 500 cases: ~30 ms). The focus stays with its control.
+ */
+function drawEditor(edit, html) {
+  keepFocus(edit, () => {
+    const had = document.activeElement;
+    const key = edit.contains(had) ? controlKey(had) : '';
+    morph(edit, html);
+    // A field and the report list show what their markup says, as they would written afresh.
+    for (const el of edit.querySelectorAll('input[data-rp]')) {
+      const value = el.getAttribute('value') ?? '';
+      if (el.value !== value) el.value = value;
+    }
+    const pick = edit.querySelector('[data-rp-pick]');
+    const chosen = pick?.querySelector('option[selected]');
+    if (chosen && pick.value !== chosen.value) pick.value = chosen.value;
+    // A control kept in place may now stand for another (the case below moved up into its row):
+    // let go of it, so the focus goes on with the control it was on, wherever that is now.
+    if (key && had.isConnected && controlKey(had) !== key) had.blur();
+  });
 }
 
 /**
@@ -228,8 +345,7 @@ export function renderReport(main) {
 function redraw(reports, failed = 'Laporan tidak tersimpan') {
   const kept = saveReports(reports);
   if (!kept) reports = loadReports();
-  const edit = $('rpEdit');
-  keepFocus(edit, () => { edit.innerHTML = editorHTML(reports, openReport(reports), loadCases()); });
+  drawEditor($('rpEdit'), editorHTML(reports, openReport(reports), loadCases()));
   refresh();
   if (!kept) $('rpMsg').textContent = notSavedText(failed);
 }

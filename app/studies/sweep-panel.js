@@ -10,7 +10,7 @@ import { copyFromButton } from '../lib/clipboard.js';
 import { keepFocus } from '../lib/focus.js';
 import { evaluate } from '../calc/calc-model.js';
 import {
-  sweep, grid, sweepChoice, sweepableInputs, defaultRange, rangeFault, flipSentence, choiceSentence, sweepTSV, gridTSV,
+  sweep, grid, sweepChoice, sweepableInputs, defaultRange, rangeFault, flipSentence, choiceSentence, sweepTSV, gridTSV, verdictFigures,
   verdictSpans, combinedSpans, rowColumns, checkColumns, rowAt, checkAt, allPass, heldSummary,
   MAX_POINTS, MAX_GRID, DEFAULT_POINTS, DEFAULT_GRID,
 } from './sweep.js';
@@ -143,7 +143,8 @@ function drawForm() {
 // A table that scrolls takes focus, so the keys scroll it, and says what it is.
 const scrolls = (name) => ` tabindex="0" role="region" aria-label="${esc(name)}"`;
 const cellValue = (r) => (r ? esc(fmt(r.value, r.dec)) : '');
-const mark = (c) => (c ? `<td class="${c.ok ? 'ok' : 'no'}" title="${esc(c.text || '')}">${c.ok ? '✔' : '✘'}</td>` : '<td></td>');
+// The point's own figures of the verdict go with its words in the mark's title.
+const mark = (c, figures) => (c ? `<td class="${c.ok ? 'ok' : 'no'}" title="${esc(figures ? verdictFigures(c, figures) : c.text || '')}">${c.ok ? '✔' : '✘'}</td>` : '<td></td>');
 const heldMark = (p) => `<td class="na" title="${esc(p.held.message)}">${WITHHELD}</td>`;
 
 /** The line above a study some of whose points carry faulty inputs: what, and at how many points (or options). */
@@ -185,10 +186,10 @@ function sweepHTML(res, row, rows) {
   const head = `<th scope="col">${esc(input.unit ? `${input.id} (${input.unit})` : input.id)}</th>`
     + shownRows.map((r) => `<th scope="col">${esc(r.unit ? `${r.label} (${r.unit})` : r.label)}</th>`).join('')
     + checks.map((c, i) => `<th class="vk" scope="col" title="${esc(c.label)}">${i + 1}</th>`).join('');
-  const body = res.points.map((p) => {
+  const body = res.points.map((p, i) => {
     const x = `<td>${esc(fmt(p.x))}</td>`;
     if (p.error !== undefined) return `<tr class="err">${x}<td colspan="${shownRows.length + checks.length}">Galat: ${esc(p.error)}</td></tr>`;
-    const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key)))).join('');
+    const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key), c.figures[i]))).join('');
     return `<tr>${x}${shownRows.map((r) => `<td>${cellValue(rowAt(p, r.label))}</td>`).join('')}${marks}</tr>`;
   }).join('');
   return html + `<div class="sw-table"${scrolls(`Tabel variasi ${input.id}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;
@@ -238,7 +239,7 @@ function choiceHTML(res, row, rows) {
     const name = `<th scope="row">${esc(p.label)}</th>`;
     const cls = i === first ? ' class="first"' : '';
     if (p.error !== undefined) return `<tr class="err">${name}<td colspan="${shownRows.length + checks.length}">Galat: ${esc(p.error)}</td></tr>`;
-    const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key)))).join('');
+    const marks = checks.map((c) => (p.held ? heldMark(p) : mark(checkAt(p, c.key), c.figures[i]))).join('');
     return `<tr${cls}>${name}${shownRows.map((r) => `<td>${cellValue(rowAt(p, r.label))}</td>`).join('')}${marks}</tr>`;
   }).join('');
   return html + `<div class="sw-table choice"${scrolls(`Tabel pilihan ${input.label}`)}><table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table></div>`;

@@ -5,6 +5,7 @@
 import { fmt, autoDecimals, magnitudeDecimals } from '../../core/core.js';
 import { evaluate, verdictText, isShown } from '../calc/calc-model.js';
 import { checkInputs, readingsWithout, limitFault, WITHHELD } from '../calc/input-check.js';
+import { checkKey, splitLabels } from '../calc/check-label.js';
 
 export const MAX_POINTS = 201;
 export const MAX_GRID = 21;
@@ -121,8 +122,8 @@ export const inputPoints = (inp, from, to, n) => (wholeSteps(inp) ? wholePoints(
 // ---------------------------------------------------------------- verdicts and rows across points
 
 // A verdict may carry figures in its label ("Lendutan ≤ L/360 = 16,7 mm") that move with the
-// swept value; it is the same verdict all along, so it is known by its label without figures.
-const checkKey = (label) => String(label).replace(/-?\d[\d.,]*/g, '#');
+// swept value; it is the same verdict all along, so it is known by its label without figures
+// (check-label.js, the rule the comparison of cases follows too).
 
 // Each outcome is keyed once: the table, the turns and the chart all ask again for every point.
 const keyed = new WeakMap();
@@ -144,14 +145,24 @@ function keyChecks(out) {
   });
 }
 
-// A point whose inputs are at fault (`held`) has its verdicts withheld: none is found there.
-const checkAt = (point, key) => (point.out && !point.held ? keyedChecks(point.out).find(([k]) => k === key)?.[1] : undefined);
+/** A point's check of verdict `key`, withheld or not (its label still carries the point's figures). */
+const checkOf = (point, key) => (point.out ? keyedChecks(point.out).find(([k]) => k === key)?.[1] : undefined);
 
-/** Every verdict met along the points, in order of first appearance: [{ key, label }]. */
+// A point whose inputs are at fault (`held`) has its verdicts withheld: none is found there.
+const checkAt = (point, key) => (point.held ? undefined : checkOf(point, key));
+
+/**
+ * Every verdict met along the points, in order of first appearance: [{ key, label, figures }], the
+ * label being the words every point shares (without the figures that move with the swept value)
+ * and `figures` each point's own ('' where it has none or its label agrees with every other).
+ */
 export function checkColumns(pts) {
-  const cols = new Map();
-  for (const p of pts) if (p.out) for (const [k, c] of keyedChecks(p.out)) if (!cols.has(k)) cols.set(k, String(c.label));
-  return [...cols].map(([key, label]) => ({ key, label }));
+  const keys = new Set();
+  for (const p of pts) if (p.out) for (const [k] of keyedChecks(p.out)) keys.add(k);
+  return [...keys].map((key) => {
+    const { head, figures } = splitLabels(pts.map((p) => checkOf(p, key)?.label));
+    return { key, label: head, figures };
+  });
 }
 
 /** Every result row met along the points, in order: [{ label, unit, main, numeric }]. */
@@ -350,9 +361,12 @@ const sheetX = (x) => String(x).replace('.', ',');
 /** A text made safe for one cell of tab-separated text. */
 const cellText = (s) => String(s ?? '').replace(/[\t\r\n]+/g, ' ');
 
+/** A verdict's words with the point's own figures after them: "AMAN / OK (16,7 mm)". */
+export const verdictFigures = (c, figures) => (figures ? `${verdictText(c)} (${figures})` : verdictText(c));
+
 /**
- * The sweep as tab-separated text: a header row (input, result rows with units, verdicts), then
- * one line per point. A point that failed to compute carries its error in the first result column.
+ * The sweep as tab-separated text: a header row (input, result rows with units, verdicts by the
+ * words their points share), then one line per point, each verdict with that point's own figures. A point that failed to compute carries its error in the first result column.
  */
 export function sweepTSV(result, rowLabels) {
   const rows = rowColumns(result.points).filter((r) => rowLabels.includes(r.label));
@@ -362,7 +376,7 @@ export function sweepTSV(result, rowLabels) {
   const first = result.choice ? result.input.label : unitOf(result.input.id, result.input.unit);
   const head = [first, ...rows.map((r) => unitOf(r.label, r.unit)), ...checks.map((c) => c.label)];
   const lines = [head.map(cellText).join('\t')];
-  for (const p of result.points) {
+  result.points.forEach((p, i) => {
     const cells = [result.choice ? cellText(p.label) : sheetX(p.x)];
     if (p.error !== undefined) {
       cells.push(cellText('Galat: ' + p.error));
@@ -373,11 +387,11 @@ export function sweepTSV(result, rowLabels) {
       }
       for (const c of checks) {
         const hit = checkAt(p, c.key);
-        cells.push(p.held ? WITHHELD : hit ? cellText(verdictText(hit)) : '');
+        cells.push(p.held ? WITHHELD : hit ? cellText(verdictFigures(hit, c.figures[i])) : '');
       }
     }
     lines.push(cells.join('\t'));
-  }
+  });
   return lines.join('\n');
 }
 

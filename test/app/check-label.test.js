@@ -19,6 +19,8 @@ test('labels of one verdict split at the first figure that differs, from the sig
     [['Beban ≤ 1.250 kN', 'Beban ≤ 1.300 kN'], 'Beban', ['≤ 1.250 kN', '≤ 1.300 kN']],
     // In brackets: the brackets go.
     [['Ruang hijau ≥ KDH (40 m²)', 'Ruang hijau ≥ KDH (52,5 m²)'], 'Ruang hijau ≥ KDH', ['40 m²', '52,5 m²']],
+    // A worked value inside brackets: the bracket is cut, not the "=" in it, so none is left open.
+    [['Nilai ≥ 2,5 (x = -1)', 'Nilai ≥ 2,5 (x = 3)'], 'Nilai ≥ 2,5', ['x = -1', 'x = 3']],
     // No sign before the figure: its words start after the last space.
     [['Tanjakan 150 mm', 'Tanjakan 170 mm'], 'Tanjakan', ['150 mm', '170 mm']],
     // A label that opens with its figure: "…" for the figures, each case its whole label.

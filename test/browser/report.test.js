@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync, rmSync } from 'node:fs';
-import { startSuite, openApp, openCalc, storedRaw, texts, artifactPath, ARTIFACTS, screenshotShowing } from './app.js';
+import { startSuite, openApp, openCalc, storedRaw, texts, artifactPath, ARTIFACTS, screenshotShowing, ready } from './app.js';
 
 let suite;
 before(async () => { suite = await startSuite(); });
@@ -119,5 +119,58 @@ test('a case whose calculator no longer exists is kept and reported as unavailab
   assert.deepEqual(await texts(page, '#rpDoc .rp-head h2'), ['1. no-such-calculator — Lama']);
   assert.equal(await page.textContent('#rpDoc .empty'), 'Kalkulator kasus ini tidak tersedia di versi ini.');
   assert.match(await page.textContent('.rp-group b'), /no-such-calculator \(tidak tersedia\)/);
+  await app.close();
+});
+
+test('after every edit the sheets kept and the sheets made read as a report laid out afresh', async () => {
+  // 60 cases over two calculators, all in the first report: the summary alone runs over sheets.
+  const cases = Array.from({ length: 60 }, (_, i) => (i % 2
+    ? { id: `c${i}`, calc: 'steel-beam', name: `Balok ${i}`, time: 1700000000000 + i, v: { L: 4 + (i % 9) } }
+    : { id: `c${i}`, calc: 'footing-design', name: `Telapak ${i}`, time: 1700000000000 + i, v: { P: 300 + i * 10 } }));
+  const reports = { open: 'r1', list: [{ id: 'r1', name: 'Besar', ids: cases.map((c) => c.id) }, { id: 'r2', name: 'Kecil', ids: ['c3', 'c4'] }] };
+  // Stored by the page itself, not preset, so a second page of the same profile reads what it stores.
+  const app = await openApp(suite);
+  const { page } = app;
+  await page.evaluate(([c, r]) => { localStorage.setItem('kx.cases', c); localStorage.setItem('kx.reports', r); }, [JSON.stringify(cases), JSON.stringify(reports)]);
+  await page.reload();
+  await ready(page);
+  const built = (p) => p.waitForFunction(() => !document.getElementById('rpStatus').textContent && document.querySelector('#rpDoc .rp-sheet'));
+  const laidOut = () => built(page);
+  const sheets = (p) => p.$eval('#rpDoc', (d) => d.innerHTML);
+  /** The sheets as another page, opened on what is stored now, lays them out from nothing. */
+  const afresh = async () => {
+    const fresh = await page.context().newPage();
+    await fresh.goto(page.url());
+    await ready(fresh);
+    await fresh.click('#reportBtn');
+    await built(fresh);
+    const html = await sheets(fresh);
+    await fresh.close();
+    return html;
+  };
+  // Printing right away prints every sheet: what is not laid out yet is laid out first.
+  await page.evaluate(() => { window.print = () => { window.__printed = document.querySelectorAll('#rpDoc .rp-sheet').length; }; });
+  await page.click('#reportBtn');
+  await page.click('[data-study="report-print"]');
+  await laidOut();
+  const all = await page.$$eval('#rpDoc .rp-sheet', (s) => s.length);
+  assert.ok(all > 40, `${all} sheets`);
+  assert.equal(await page.evaluate(() => window.__printed), all);
+  const edits = [
+    ['up', () => page.click('.rp-order [data-study="report-up"][data-id="c31"]')],
+    ['down', () => page.click('.rp-order [data-study="report-down"][data-id="c2"]')],
+    ['out', () => page.click('.rp-order [data-study="report-drop"][data-id="c10"]')],
+    ['in again, last', () => page.click('.rp-group [data-study="report-add"][data-id="c10"]')],
+    ['title', () => page.fill('[data-rp="project"]', 'Gedung <Uji>')],
+    ['other report and back', async () => { await page.selectOption('[data-rp-pick]', 'r2'); await laidOut(); await page.selectOption('[data-rp-pick]', 'r1'); }],
+  ];
+  for (const [what, edit] of edits) {
+    await edit();
+    await laidOut();
+    const kept = await sheets(page);
+    assert.ok(kept.includes('Halaman 2 dari'), what);
+    assert.equal(kept, await afresh(), `after "${what}"`);
+  }
+  assert.match(await page.textContent('#rpDoc .rp-sheet:last-child .rp-on'), /^60\. Telapak 10 — /);
   await app.close();
 });

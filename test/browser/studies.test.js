@@ -50,6 +50,12 @@ test('the sweep panel: closed at first; a beam span sweep states where flexure a
   const last = await page.$$eval('#swOut tbody tr:last-child td', (tds) => tds.map((t) => [t.textContent, t.className]));
   assert.deepEqual(last[0], ['12', '']);
   assert.deepEqual(last.slice(-4).map((c) => c[1]), ['no', 'ok', 'no', 'ok'], 'at 12 m flexure and deflection fail');
+  // The legend and the numbered columns name the deflection check without any span's figures; each
+  // point's mark carries its own limit: 4000/360 = 11,1 mm at the first, 12000/360 = 33,3 mm at the last.
+  assert.deepEqual(await texts(page, '.sw-legend li'), ['Lentur Mu ≤ φMn', 'Geser Vu ≤ φVn', 'Lendutan ≤ L/360', 'Sayap kompak bf/2tf = 8,0 ≤ 11,0']);
+  assert.equal(await page.getAttribute('#swOut thead th.vk:nth-last-child(2)', 'title'), 'Lendutan ≤ L/360');
+  assert.deepEqual(await page.$$eval('#swOut tbody tr', (trs) => [trs[0], trs[trs.length - 1]].map((tr) => tr.cells[tr.cells.length - 2].title)),
+    ['AMAN / OK (11,1 mm)', 'TIDAK MEMENUHI (33,3 mm)']);
 
   // Typing into the calculator with the panel open sweeps again with the new values.
   await page.fill('#in_qL', '3');

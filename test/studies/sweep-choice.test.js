@@ -98,18 +98,20 @@ test('an option that fails to compute or has no verdicts is never the one named;
   assert.equal(choiceSentence(sweepChoice(fixture, { ...v, x: 1 }, 'k')), 'Tidak ada pilihan yang memenuhi semua syarat.',
     'the option without verdicts does not pass for want of any');
   assert.equal(sweepTSV(res, ['Kuat']), [
-    'Kelas\tKuat (kN)\tKuat ≥ 2',
-    'Satu\t2\tTIDAK MEMENUHI',
+    // Each option's own limit (2·1, 2·3) with its verdict; the verdict's column by its words alone.
+    'Kelas\tKuat (kN)\tKuat',
+    'Satu\t2\tTIDAK MEMENUHI (≥ 2)',
     'Dua <b>\tGalat: kelas <rusak>',
-    'Tiga\t6\tAMAN / OK',
+    'Tiga\t6\tAMAN / OK (≥ 6)',
     'Empat\t8\t',
   ].join('\n'));
   // In the panel: the sentence, the first passing row marked, ✔/✘ as text, every text escaped.
   const html = study(fixture, v, sweepSettings(fixture, v, { x: 'k' })).html;
   assert.match(html, /<ul class="sw-flips"><li>Pilihan pertama yang memenuhi semua syarat: Tiga<\/li><\/ul>/);
-  assert.match(html, /<tr class="first"><th scope="row">Tiga<\/th><td>6<\/td><td class="ok" title="AMAN \/ OK">✔<\/td><\/tr>/);
-  assert.match(html, /<th scope="row">Satu<\/th><td>2<\/td><td class="no" title="TIDAK MEMENUHI">✘<\/td>/);
+  assert.match(html, /<tr class="first"><th scope="row">Tiga<\/th><td>6<\/td><td class="ok" title="AMAN \/ OK \(≥ 6\)">✔<\/td><\/tr>/);
+  assert.match(html, /<th scope="row">Satu<\/th><td>2<\/td><td class="no" title="TIDAK MEMENUHI \(≥ 2\)">✘<\/td>/);
   assert.match(html, /<tr class="err"><th scope="row">Dua &lt;b&gt;<\/th><td colspan="2">Galat: kelas &lt;rusak&gt;<\/td><\/tr>/);
   assert.match(html, /aria-label="Grafik batang Kuat \(kN\) untuk 4 pilihan Kelas; batang hijau: semua syarat terpenuhi, merah: ada yang tidak terpenuhi"/);
   assert.doesNotMatch(html, /<b>|<rusak>/);
+  assert.match(html, /<ol class="sw-legend"><li>Kuat<\/li><\/ol>/, 'the legend names the verdict without any option\'s figures');
 });

@@ -6,9 +6,9 @@ import assert from 'node:assert/strict';
 import { CALCS, C, num, R, OK } from '../../core/core.js';
 import {
   sweep, grid, points, wholePoints, defaultRange, inputDecimals, flipSentence, sweepTSV, numericInputs, inputLimits, wholeSteps,
-  rangeFault, MAX_POINTS,
+  rangeFault, sweepChoice, MAX_POINTS,
 } from '../../app/studies/sweep.js';
-import { sweepSettings } from '../../app/studies/sweep-panel.js';
+import { sweepSettings, study } from '../../app/studies/sweep-panel.js';
 import { evaluate } from '../../app/calc/calc-model.js';
 import { CATALOGUES } from '../support/catalogues.js';
 
@@ -150,13 +150,38 @@ test('ranges, points and the grid', () => {
 test('the table copies as tab-separated text with a header, decimal commas and verdict words', () => {
   const s = sweep(fixture, defaults(fixture), { id: 'x', from: -1, to: 3, n: 5 });
   assert.equal(sweepTSV(s, ['Hasil', 'Jenis']), [
-    'x (kN)\tHasil (kN)\tJenis\tNilai ≥ 2,5 (x = -1)\tJumlah ≤ 7',
-    '-1\t-10\tnegatif\tTIDAK MEMENUHI\tAMAN / OK',
+    'x (kN)\tHasil (kN)\tJenis\tNilai ≥ 2,5\tJumlah ≤ 7',
+    '-1\t-10\tnegatif\tTIDAK MEMENUHI (x = -1)\tAMAN / OK',
     '0\tGalat: bagi nol',
-    '1\t10\tpositif\tTIDAK MEMENUHI\tAMAN / OK',
-    '2\t5\tpositif\tTIDAK MEMENUHI\tAMAN / OK',
-    '3\t3,33\tpositif\tAMAN / OK\tAMAN / OK',
+    '1\t10\tpositif\tTIDAK MEMENUHI (x = 1)\tAMAN / OK',
+    '2\t5\tpositif\tTIDAK MEMENUHI (x = 2)\tAMAN / OK',
+    '3\t3,33\tpositif\tAMAN / OK (x = 3)\tAMAN / OK',
   ].join('\n'));
+});
+
+test('a verdict whose label carries the span\'s own limit: headed by its words, each point with its own figure', () => {
+  // steel-beam at its defaults (WF 350×175, deflection limit L/360), swept over L = 6…9 m:
+  // the limit is L/360 at each span: 6000/360 = 16,7 mm, 7000/360 = 19,4 mm, 8000/360 = 22,2 mm,
+  // 9000/360 = 25,0 mm. The flange ratio does not move with the span (175/(2·11) = 8,0 against
+  // 0,38·√(200000/240) = 11,0): it heads its column whole.
+  const def = byId('steel-beam');
+  const s = sweep(def, defaults(def), { id: 'L', from: 6, to: 9, n: 4 });
+  const lines = sweepTSV(s, []).split('\n').map((l) => l.split('\t'));
+  assert.deepEqual(lines[0], ['L (m)', 'Lentur Mu ≤ φMn', 'Geser Vu ≤ φVn', 'Lendutan ≤ L/360', 'Sayap kompak bf/2tf = 8,0 ≤ 11,0']);
+  assert.deepEqual(lines.slice(1).map((l) => [l[0], l[3]]), [
+    ['6', 'AMAN / OK (16,7 mm)'], ['7', 'AMAN / OK (19,4 mm)'], ['8', 'AMAN / OK (22,2 mm)'], ['9', 'AMAN / OK (25,0 mm)'],
+  ]);
+  // The panel: the legend names each verdict by its words alone; each point's mark carries its figure.
+  const html = study(def, defaults(def), { x: 'L', from: 6, to: 9, n: 4, y: '', row: '' }).html;
+  const legend = [...html.matchAll(/<ol class="sw-legend">(.*?)<\/ol>/g)][0][1];
+  assert.equal(legend, '<li>Lentur Mu ≤ φMn</li><li>Geser Vu ≤ φVn</li><li>Lendutan ≤ L/360</li><li>Sayap kompak bf/2tf = 8,0 ≤ 11,0</li>');
+  assert.match(html, /<th class="vk" scope="col" title="Lendutan ≤ L\/360">3<\/th>/);
+  assert.match(html, /title="AMAN \/ OK \(25,0 mm\)">✔/);
+  // Over the section list the flange ratio moves instead: 75/(2·7) = 5,4 for WF 150×75×5×7,
+  // 150/(2·9) = 8,3 for WF 300×150×6,5×9; the span, and so the deflection limit, stays.
+  const c = sweepTSV(sweepChoice(def, defaults(def), 'p'), []).split('\n').map((l) => l.split('\t'));
+  assert.deepEqual(c[0].slice(3), ['Lendutan ≤ L/360 = 16,7 mm', 'Sayap kompak bf/2tf']);
+  assert.deepEqual([c[1][4], c[4][4]], ['KOMPAK (5,4 ≤ 11,0)', 'KOMPAK (8,3 ≤ 11,0)']);
 });
 
 // ---------------------------------------------------------------- limits and whole steps
