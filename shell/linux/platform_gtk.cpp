@@ -26,6 +26,7 @@
 #include "common/reload_guard.h"
 #include "linux/storage_guard.h"
 #include "linux/storage_sqlite.h"
+#include "linux/store_watch_gtk.h"
 
 namespace brevanta {
 
@@ -45,9 +46,10 @@ struct App {
     FileTable files;
     LaunchOptions options;
     WebKitWebContext* context = nullptr;
-    Shell* shell = nullptr;  // the one window; the loop ends with it
-    std::string failure{};   // why a window had to be given up, if one had
-    std::string notice{};    // told to the user in the first window, once
+    Shell* shell = nullptr;           // the one window; the loop ends with it
+    std::string failure{};            // why a window had to be given up, if one had
+    std::string notice{};             // told to the user in the first window, once
+    std::filesystem::path watched{};  // the data folder whose database is watched (none: changes are not kept)
 };
 
 // One window and its view; freed when GTK destroys the window.
@@ -270,6 +272,10 @@ void open_window(App& app) {
     g_signal_connect_swapped(shell->view, "close", G_CALLBACK(gtk_widget_destroy), shell->window);
     g_signal_connect(shell->window, "destroy", G_CALLBACK(forget_window), shell);
     GtkWidget* content = with_notice(GTK_WIDGET(shell->view), std::exchange(app.notice, {}));
+    if (!app.watched.empty()) {
+        const auto database = app.watched / "localstorage" / local_storage_file(app.config.scheme, app.config.host);
+        content = watch_store(GTK_WINDOW(shell->window), shell->view, content, app.watched, database);
+    }
     gtk_container_add(GTK_CONTAINER(shell->window), content);
 
     webkit_web_view_load_uri(shell->view, start_url(app.config).c_str());
@@ -362,6 +368,8 @@ public:
 
     void open_window(const StorageChoice& storage) override {
         app_.notice = storage.notice;
+        // A private copy keeps nothing, which its notice says: there is nothing to watch.
+        if (storage_ && storage_->keeps_changes() && !storage.folder.empty()) app_.watched = storage.folder;
         app_.context = new_context(app_, storage.folder.string());
         brevanta::open_window(app_);
     }
