@@ -176,6 +176,14 @@ gboolean print_on_signal(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
+// The window tests close the window on SIGUSR2 as its close button does (a WebDriver session closes
+// it past the question asked while changes are not on disk).
+gboolean close_on_signal(gpointer data) {
+    const auto* app = static_cast<App*>(data);
+    if (app->shell) gtk_window_close(GTK_WINDOW(app->shell->window));
+    return G_SOURCE_CONTINUE;
+}
+
 // Storage lives in folders of this application alone, so local storage survives restarts.
 WebKitWebContext* new_context(App& app, const std::string& data) {
     const AppConfig& config = app.config;
@@ -195,6 +203,7 @@ WebKitWebContext* new_context(App& app, const std::string& data) {
 
     if (app.options.automation) {
         if (!app.options.print_to.empty()) g_unix_signal_add(SIGUSR1, print_on_signal, &app);
+        g_unix_signal_add(SIGUSR2, close_on_signal, &app);
         webkit_web_context_set_automation_allowed(context, TRUE);
         g_signal_connect(context, "automation-started", G_CALLBACK(start_automation), &app);
     }

@@ -25,7 +25,7 @@ constexpr char kAskDigest[] = "window.dispatchEvent(new Event('kx-digest'))";  /
 constexpr guint kCheckMs = 250;       // how often the database is read while a digest waits for it
 constexpr guint kProbeMs = 2000;      // how often a refusing disk is asked for room again
 constexpr guint kRecoveredMs = 8000;  // how long the line saying storage recovered stays
-constexpr guint kCloseWaitMs = 5000;  // how long a close waits for the last rewrite to reach the disk
+constexpr guint kCloseWaitMs = 5000;  // how long a close waits for the page's entries to reach the disk
 // Room asked of the disk before the page writes everything again: the database and its log once
 // more, and a margin for the engine's journal.
 constexpr std::uintmax_t kRewriteMargin = 256u << 10;
@@ -43,7 +43,7 @@ struct Watch {
     bool confirmed = false;  // told again after the commit delay (or written again on request)
     bool asked = false;      // the page was asked for its digest once more
     bool fault = false;      // the user was told that changes are not on disk
-    bool closing = false;    // the window waits for a last rewrite before it closes
+    bool closing = false;    // the window waits for the database before it closes
     bool may_close = false;  // the user chose to close, or nothing is left unsaved
     std::error_code room{};  // what the last probe of the disk met
     guint check_id = 0;
@@ -207,27 +207,42 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
     w.asked = false;
     w.told = digest;
     w.told_at = Clock::now();
+    // A window waiting to close is not kept a moment longer than the database needs.
+    if (w.closing && !w.check_id && check(&w) == G_SOURCE_REMOVE) return;
     start_checking(w);
 }
 
+// The window closes once the database holds what the page holds. The page is asked for its digest
+// (it may have written since it last told one); while storage refuses, the page first writes
+// everything again when the disk has room, and the user is asked at once when it has none.
 gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
     auto& w = *static_cast<Watch*>(data);
-    if (w.may_close || !w.fault) return FALSE;
+    if (w.may_close) return FALSE;
     if (w.closing || w.dialog) return TRUE;
-    w.room = probe(w);
-    if (w.room) {
-        ask_before_close(w);
-        return TRUE;
+    if (w.fault) {
+        w.room = probe(w);
+        if (w.room) {
+            ask_before_close(w);
+            return TRUE;
+        }
+        rewrite(w);
+    } else {
+        if (!w.told) return FALSE;  // no digest yet (the page is still starting): nothing to compare
+        run_in_page(w, kAskDigest);
     }
-    // Room again: one last rewrite, and the window closes once the disk holds it.
     w.closing = true;
-    rewrite(w);
     w.close_id = g_timeout_add_once(
         kCloseWaitMs,
         [](gpointer data) {
             auto& w = *static_cast<Watch*>(data);
             w.close_id = 0;
-            if (w.closing) ask_before_close(w);
+            if (!w.closing) return;
+            // Still not on disk: the user decides. No answer at all (a page that hangs): nothing
+            // is known to be lost.
+            if (w.fault || w.check_id)
+                ask_before_close(w);
+            else
+                close_window(w);
         },
         &w);
     return TRUE;
