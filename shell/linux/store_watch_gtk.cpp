@@ -16,7 +16,6 @@ namespace brevanta {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kChannel[] = "kxStore";                                         // app/state/store-watch.js CHANNEL
@@ -54,7 +53,9 @@ struct Watch {
     ~Watch() {
         for (const guint id : {check_id, probe_id, hide_id, close_id})
             if (id) g_source_remove(id);
-        if (dialog) gtk_widget_destroy(dialog);
+        if (!dialog) return;
+        g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
+        gtk_widget_destroy(dialog);
     }
 };
 
@@ -94,8 +95,9 @@ void close_window(Watch& w) {
 
 void on_close_answer(GtkDialog* dialog, gint response, gpointer data) {
     auto& w = *static_cast<Watch*>(data);
-    gtk_widget_destroy(GTK_WIDGET(dialog));
+    g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&w.dialog));
     w.dialog = nullptr;
+    gtk_widget_destroy(GTK_WIDGET(dialog));
     if (response == GTK_RESPONSE_CLOSE) close_window(w);
 }
 
@@ -116,6 +118,8 @@ void ask_before_close(Watch& w) {
     gtk_dialog_add_buttons(GTK_DIALOG(w.dialog), "_Kembali ke jendela", GTK_RESPONSE_CANCEL, "_Tutup tanpa menyimpan",
                            GTK_RESPONSE_CLOSE, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(w.dialog), GTK_RESPONSE_CANCEL);
+    // Gone with the window too (destroyed with its parent), whichever goes first.
+    g_object_add_weak_pointer(G_OBJECT(w.dialog), reinterpret_cast<gpointer*>(&w.dialog));
     g_signal_connect(w.dialog, "response", G_CALLBACK(on_close_answer), &w);
     gtk_widget_show(w.dialog);
 }
