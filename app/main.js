@@ -7,6 +7,7 @@ import { KEYS } from './state/keys.js';
 import { state, RECENT_MAX, calcById, catById } from './state/state.js';
 import { followStorage } from './state/storage-sync.js';
 import { showStoreNotice, noticeClick } from './views/store-notice.js';
+import { watchStore } from './state/store-watch.js';
 import { searchCalcs } from './views/search.js';
 import { navHTML, homeHTML, listPage } from './views/lists.js';
 import { sideMenu } from './views/side-menu.js';
@@ -301,6 +302,7 @@ function start() {
   extendPage(pageExtension);
   extendPage(announcer);
   showStoreNotice($('app'));
+  watchStore();
   state.favs = storedFavs();
   state.recent = storedRecent();
   const prefersDark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;

@@ -14,6 +14,9 @@ const unsaved = new Map();
 // left unsaved.
 let fault = '';
 const listeners = new Set();
+// Told after every write of the store, whatever its outcome (store-watch.js digests what was written).
+const writeListeners = new Set();
+const wrote = () => { for (const listen of writeListeners) listen(); };
 
 /** Why a write threw: the origin's quota used up, or storage refused or missing altogether. */
 const reasonOf = (e) => (e?.name === 'QuotaExceededError' || e?.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e?.code === 22 ? 'full' : 'unavailable');
@@ -116,7 +119,9 @@ export const store = {
    * the value (reads give it back) and it is written again with the next write that works.
    */
   set(key, value) {
-    return put(key, value, true);
+    const took = put(key, value, true);
+    wrote();
+    return took;
   },
   /**
    * Writes `value` under `key` for an action that says how it went: true when storage took it.
@@ -124,7 +129,9 @@ export const store = {
    * as the action's own failure message says.
    */
   attempt(key, value) {
-    return put(key, value, false);
+    const took = put(key, value, false);
+    wrote();
+    return took;
   },
   /** Writes again what waits (the window is being hidden or closed): true when nothing is left unsaved. */
   flush() {
@@ -132,6 +139,7 @@ export const store = {
     const before = storeStatus();
     fault = retry();
     tell(before);
+    wrote();
     return !unsaved.size;
   },
 };
@@ -146,6 +154,12 @@ export const storeFault = () => fault;
 export function onStoreFault(listen) {
   listeners.add(listen);
   return () => listeners.delete(listen);
+}
+
+/** Calls `listen()` after every write the store makes (taken or not). Returns the function that stops it. */
+export function onStoreWrite(listen) {
+  writeListeners.add(listen);
+  return () => writeListeners.delete(listen);
 }
 
 /** Another page stored `key` (every key when `key` is undefined): what this page could not store of it is older now. */

@@ -26,6 +26,7 @@
 #include "common/reload_guard.h"
 #include "common/storage_guard.h"
 #include "linux/storage_sqlite.h"
+#include "linux/store_watch_gtk.h"
 
 namespace brevanta {
 
@@ -45,9 +46,10 @@ struct App {
     FileTable files;
     LaunchOptions options;
     WebKitWebContext* context = nullptr;
-    Shell* shell = nullptr;  // the one window; the loop ends with it
-    std::string failure{};   // why a window had to be given up, if one had
-    std::string notice{};    // told to the user in the first window, once
+    Shell* shell = nullptr;           // the one window; the loop ends with it
+    std::string failure{};            // why a window had to be given up, if one had
+    std::string notice{};             // told to the user in the first window, once
+    std::filesystem::path watched{};  // the data folder whose database is watched (none: changes are not kept)
 };
 
 // One window and its view; freed when GTK destroys the window.
@@ -174,6 +176,14 @@ gboolean print_on_signal(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
+// The window tests close the window on SIGUSR2 as its close button does (a WebDriver session closes
+// it past the question asked while changes are not on disk).
+gboolean close_on_signal(gpointer data) {
+    const auto* app = static_cast<App*>(data);
+    if (app->shell) gtk_window_close(GTK_WINDOW(app->shell->window));
+    return G_SOURCE_CONTINUE;
+}
+
 // Storage lives in folders of this application alone, so local storage survives restarts.
 WebKitWebContext* new_context(App& app, const std::string& data) {
     const AppConfig& config = app.config;
@@ -193,6 +203,7 @@ WebKitWebContext* new_context(App& app, const std::string& data) {
 
     if (app.options.automation) {
         if (!app.options.print_to.empty()) g_unix_signal_add(SIGUSR1, print_on_signal, &app);
+        g_unix_signal_add(SIGUSR2, close_on_signal, &app);
         webkit_web_context_set_automation_allowed(context, TRUE);
         g_signal_connect(context, "automation-started", G_CALLBACK(start_automation), &app);
     }
@@ -270,6 +281,10 @@ void open_window(App& app) {
     g_signal_connect_swapped(shell->view, "close", G_CALLBACK(gtk_widget_destroy), shell->window);
     g_signal_connect(shell->window, "destroy", G_CALLBACK(forget_window), shell);
     GtkWidget* content = with_notice(GTK_WIDGET(shell->view), std::exchange(app.notice, {}));
+    if (!app.watched.empty()) {
+        const auto database = app.watched / "localstorage" / local_storage_file(app.config.scheme, app.config.host);
+        content = watch_store(GTK_WINDOW(shell->window), shell->view, content, app.watched, database);
+    }
     gtk_container_add(GTK_CONTAINER(shell->window), content);
 
     webkit_web_view_load_uri(shell->view, start_url(app.config).c_str());
@@ -362,6 +377,8 @@ public:
 
     void open_window(const StorageChoice& storage) override {
         app_.notice = storage.notice;
+        // A private copy keeps nothing, which its notice says: there is nothing to watch.
+        if (storage_ && storage_->keeps_changes() && !storage.folder.empty()) app_.watched = storage.folder;
         app_.context = new_context(app_, storage.folder.string());
         brevanta::open_window(app_);
     }

@@ -2,14 +2,14 @@
 // read-only one, and a damaged database file. After each fault is cleared, everything stored
 // before is there. Full and read-only disks are small tmpfs mounts: the tests run as root, and
 // are skipped with a message where mounting is refused.
-import { after, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { closeSync, mkdirSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, statfsSync, writeSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { closeSync, mkdirSync, openSync, readdirSync, readFileSync, rmSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { APP_ID, ARTIFACTS, freshHome, launch } from './harness.js';
 import { READY } from './page.js';
+import { fillDisk, filler, homeOnSmallDisk } from './small-disk.js';
 
 const DISK_FULL = 'Ruang disk penuh: perubahan tidak akan disimpan sampai ruang dikosongkan.';
 const READ_ONLY = 'Folder data tidak dapat ditulis: perubahan tidak akan disimpan sampai folder dapat ditulis kembali.';
@@ -43,41 +43,6 @@ async function barHeight(app) {
 
 /** The notices the shell logged in this session (the same words the bar shows). */
 const logged = (app, text) => app.driverLog.includes(text);
-
-const unmounts = [];
-after(() => {
-  for (const undo of unmounts.reverse()) undo();
-});
-
-/** A home whose data folder is a tmpfs of `kib` KiB; null (the test skipped) where mounting is refused. */
-function homeOnSmallDisk(t, kib = 2048) {
-  const dir = mkdtempSync(join(tmpdir(), 'brevanta-disk-'));
-  const home = { dir, data: join(dir, 'data'), cache: join(dir, 'cache') };
-  mkdirSync(home.data);
-  mkdirSync(home.cache);
-  try {
-    execFileSync('mount', ['-t', 'tmpfs', '-o', `size=${kib}k,mode=0700`, 'tmpfs', home.data], { stdio: 'pipe' });
-  } catch (error) {
-    rmSync(dir, { recursive: true, force: true });
-    t.skip(`mounting a tmpfs is not allowed here (needs root with CAP_SYS_ADMIN): ${String(error.stderr).trim()}`);
-    return null;
-  }
-  unmounts.push(() => {
-    execFileSync('umount', ['-l', home.data]);
-    rmSync(dir, { recursive: true, force: true });
-  });
-  return home;
-}
-
-/** Fills the disk the way a user's other files would: dd until no byte is left. */
-function fillDisk(home) {
-  try {
-    execFileSync('dd', ['if=/dev/zero', `of=${join(home.data, 'fill')}`, 'bs=4k'], { stdio: 'pipe' });
-  } catch {
-    // dd ends with an error when the disk is full, which is the point
-  }
-  assert.equal(statfsSync(home.data).bavail, 0, 'the disk is full');
-}
 
 async function storeEverything(home) {
   const app = await launch({ home });
@@ -131,7 +96,7 @@ describe('stored state survives a start that cannot write', () => {
     await startOnFault(home, DISK_FULL, 'storage-full-disk');
     assert.deepEqual(readFileSync(database(home)), before, 'the database file is untouched');
 
-    rmSync(join(home.data, 'fill'));
+    rmSync(filler(home));
     await everythingIsBack(home);
   });
 
