@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the report's own fonts, web/report-*.woff2: DejaVu Sans and DejaVu Sans Mono (regular and
-# bold, from Debian's fonts-dejavu-core) cut to the characters reports use, without hinting.
+# bold, from Debian's fonts-dejavu-core) cut to the characters reports use, hinting kept (WebKitGTK
+# spaces unhinted glyphs apart, and its PDF text then reads as broken words).
 # The report names them in web/studies.css, so every engine measures and prints its sheets in the
 # same font whatever the system has, and a printed report embeds a small font once per face
 # (WebKitGTK embeds the whole font file of a system font again for every size it prints in).
