@@ -1,5 +1,6 @@
 # brevanta_embed(<out_var> <root> <function>): globs the interface files under <root> and
-# generates a source defining brevanta::<function>() over them: the files directly inside web/
+# generates a source defining brevanta::<function>() over them (pages, style sheets, scripts and
+# the report's fonts): the files directly inside web/
 # (served at the root), core/, svg/ and calcs/, and every file under app/ with its subfolders
 # (served as /app/<folder>/<file>). The file list goes through a
 # manifest that only changes when the list does, so removing a file also regenerates the table.
@@ -11,7 +12,8 @@ function(brevanta_embed out_var root function)
     if(dir STREQUAL "app")
       set(glob GLOB_RECURSE)
     endif()
-    file(${glob} found CONFIGURE_DEPENDS "${root}/${dir}/*.html" "${root}/${dir}/*.css" "${root}/${dir}/*.js")
+    file(${glob} found CONFIGURE_DEPENDS "${root}/${dir}/*.html" "${root}/${dir}/*.css" "${root}/${dir}/*.js"
+       "${root}/${dir}/*.woff2")
     list(SORT found)
     foreach(file IN LISTS found)
       get_filename_component(name "${file}" NAME)

@@ -15,6 +15,7 @@ import { notSavedText } from '../views/store-notice.js';
 import { loadCases, when } from './cases.js';
 import { FIELDS, loadReports, saveReports, keepReports, newReport, openReport, validNamedReport } from './reports.js';
 import { packSheets, groupsOnSheets } from './report-sheets.js';
+import { fontsLoaded, whenFontsLoaded } from './report-fonts.js';
 import { calcOf, caseOutcome, caseBlocks, caseHTML, summaryRow, summaryHTML, signHTML, sheetHTML } from './report-blocks.js';
 import { checkInputs } from '../calc/input-check.js';
 import { valuesFor } from '../calc/calc-model.js';
@@ -70,6 +71,7 @@ function editorHTML(reports, report, cases) {
 const kept = new Map();
 let frame = null; // { room, sumHead, sign }
 let pending = null; // { frame, task }: the callbacks laying out more, after the next frame is painted
+let remeasure = false; // whether the report's fonts were not in yet and everything is measured again when they are
 
 const signature = (c) => JSON.stringify([c.calc, c.name, c.time, c.v]);
 
@@ -283,6 +285,11 @@ function refresh(budget = ACTION_BUDGET, continued = false) {
   pending = null;
   const doc = $('rpDoc');
   if (!doc) return;
+  if (!fontsLoaded() && !remeasure) {
+    // Laid out now in the fallback fonts, and measured and laid out again once the report's own are in.
+    remeasure = true;
+    whenFontsLoaded().then(() => { kept.clear(); frame = null; refresh(budget); });
+  }
   const report = openReport(loadReports());
   const byId = new Map(loadCases().map((c) => [c.id, c]));
   const chosen = report.ids.map((id) => byId.get(id)).filter(Boolean);
@@ -361,6 +368,7 @@ function move(ids, id, by) {
 
 /** Prints the report on light paper whatever the theme on screen, every sheet laid out first. */
 function print() {
+  if (!fontsLoaded()) return void whenFontsLoaded().then(print);
   if (pending) refresh(Infinity);
   const root = document.documentElement;
   const theme = root.dataset.theme;

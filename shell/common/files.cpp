@@ -18,6 +18,7 @@ constexpr std::array kKinds{
     Kind{".html", "text/html; charset=utf-8"},
     Kind{".css", "text/css; charset=utf-8"},
     Kind{".js", "text/javascript; charset=utf-8"},
+    Kind{".woff2", "font/woff2"},
 };
 
 constexpr std::string_view kPlainText = "text/plain; charset=utf-8";

@@ -111,6 +111,25 @@ test('a report of three cases from two calculators prints every case with title 
   await app.close();
 });
 
+test('the sheets are set in the report\'s own fonts, served by the program', async () => {
+  const cases = [{ id: 'c1', calc: 'steel-beam', name: 'Balok B1', time: 1, v: {} }];
+  const app = await openApp(suite, { storage: { 'kx.cases': JSON.stringify(cases), 'kx.report': JSON.stringify({ ids: ['c1'] }) } });
+  const { page } = app;
+  await page.click('#reportBtn');
+  await page.waitForSelector('#rpDoc .rp-sheet');
+  // A face the program fails to serve (not embedded, wrong type, refused by the content policy)
+  // ends in "error", and the sheets would quietly be measured and printed in the system's fonts.
+  const faces = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.status}`).sort();
+  });
+  assert.deepEqual(faces, ['Brevanta Laporan 400 loaded', 'Brevanta Laporan 700 loaded', 'Brevanta Laporan Mono 400 loaded', 'Brevanta Laporan Mono 700 loaded']);
+  const family = (sel) => page.$eval(sel, (e) => getComputedStyle(e).fontFamily.split(',')[0].replace(/"/g, ''));
+  assert.equal(await family('#rpDoc .rp-sheet'), 'Brevanta Laporan');
+  assert.equal(await family('#rpDoc .rp-t td.n'), 'Brevanta Laporan Mono');
+  await app.close();
+});
+
 test('a case whose calculator no longer exists is kept and reported as unavailable', async () => {
   const cases = [{ id: 'gone1', calc: 'no-such-calculator', name: 'Lama', time: 1, v: {} }];
   const app = await openApp(suite, { storage: { 'kx.cases': JSON.stringify(cases), 'kx.report': JSON.stringify({ project: 7, ids: ['gone1', 'x y', 'gone1'] }) } });

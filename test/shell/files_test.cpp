@@ -28,7 +28,7 @@ std::string read_file(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// What the table must hold, worked out from the folders on disk: the .html, .css and .js
+// What the table must hold, worked out from the folders on disk: the .html, .css, .js and .woff2
 // files directly inside web/ (served at the root), core/, svg/ and calcs/, and every one under
 // app/ and its subfolders (served as /app/<folder>/<file>).
 std::map<std::string, fs::path> expected_files(const fs::path& root) {
@@ -37,7 +37,7 @@ std::map<std::string, fs::path> expected_files(const fs::path& root) {
         const std::string name = entry.path().filename().string();
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || name.starts_with('.')) return;
-        if (ext != ".html" && ext != ".css" && ext != ".js") return;
+        if (ext != ".html" && ext != ".css" && ext != ".js" && ext != ".woff2") return;
         const std::string inside = entry.path().lexically_relative(root / dir).generic_string();
         if (inside.starts_with('.') || inside.find("/.") != std::string::npos) return;
         files[dir == "web" ? "/" + name : "/" + dir + "/" + inside] = entry.path();
@@ -208,11 +208,13 @@ TEST(Respond, DamagedEntryIsAServerError) {
     }
 }
 
-TEST(ContentTypeFor, OnlyPagesStyleSheetsAndScripts) {
+TEST(ContentTypeFor, OnlyPagesStyleSheetsScriptsAndFonts) {
     EXPECT_EQ(brevanta::content_type_for("/x.html"), "text/html; charset=utf-8");
+    EXPECT_EQ(brevanta::content_type_for("/report-sans.woff2"), "font/woff2");
     EXPECT_EQ(brevanta::content_type_for("/x.css"), "text/css; charset=utf-8");
     EXPECT_EQ(brevanta::content_type_for("/x.js"), "text/javascript; charset=utf-8");
-    for (const char* path : {"/x.txt", "/x.json", "/x.mjs", "/x.htm", "/x.js.map", "/xjs", "/x.JS", ""})
+    for (const char* path :
+         {"/x.txt", "/x.json", "/x.mjs", "/x.htm", "/x.js.map", "/xjs", "/x.JS", "/x.woff", "/x.ttf", ""})
         EXPECT_FALSE(brevanta::content_type_for(path).has_value()) << path;
 }
 

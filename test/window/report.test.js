@@ -14,6 +14,9 @@ import { pdfPages, pdfFigures, renderPages, filledPatches, readPGM, drawingHoles
 
 const FIXTURE = JSON.parse(readFileSync(new URL('../studies/fixtures/storage-report-single.json', import.meta.url), 'utf8'));
 const SHEETS = 'return document.querySelectorAll("#rpDoc .rp-sheet").length';
+// The report's own four faces are in (the sheets are laid out again in them when they arrive).
+const FONTS_IN = ['400', '700'].flatMap((w) => [`${w} 9pt "Brevanta Laporan"`, `${w} 9pt "Brevanta Laporan Mono"`])
+  .map((f) => `document.fonts.check('${f}')`).join(' && ');
 const TITLE = ['Laporan perhitungan', 'Brevanta 1.1.2', 'PROYEK', 'Gedung Kantor Dua Lantai', 'LOKASI', 'Merdeka 10', 'DISUSUN OLEH',
   'Wulandari', 'DIPERIKSA OLEH', 'DISETUJUI OLEH', 'TANGGAL', '15 Desember 2026', 'REVISI', 'ISI HALAMAN'];
 
@@ -56,9 +59,10 @@ function checkPages(pdf, holes, name) {
   return pages;
 }
 
-// Open: the engines' text measures apart (5 sheets in the window, 6 in Chromium) and WebKitGTK's
-// file is about 26 times Chromium's.
-test('the report prints the same sheets from the real window and from Chromium', { todo: 'sheet count and file size still differ' }, async () => {
+// Both engines measure the sheets' blocks alike because the report brings its own fonts and lays
+// lines out in whole px (web/studies.css); WebKitGTK's file stays near Chromium's because it embeds
+// a whole font file for every face and colour printed, and the report prints few of either.
+test('the report prints the same sheets from the real window and from Chromium', async () => {
   const pdf = join(ARTIFACTS, 'report-window.pdf');
   rmSync(pdf, { force: true });
   const app = await launch({ home: freshHome(), env: { BREVANTA_PRINT_TO: pdf } });
@@ -67,7 +71,7 @@ test('the report prints the same sheets from the real window and from Chromium',
     await app.waitFor(READY);
     await app.exec(`const s = arguments[0]; for (const k of Object.keys(s)) localStorage.setItem(k, s[k]); return true;`, FIXTURE);
     await app.exec('document.getElementById("reportBtn").click(); return true;');
-    await app.waitFor('document.querySelectorAll("#rpDoc .rp-sheet").length > 0');
+    await app.waitFor(`document.querySelectorAll("#rpDoc .rp-sheet").length > 0 && ${FONTS_IN}`);
     window = { sheets: await app.exec(SHEETS), holes: await app.exec(drawingHoles) };
     // The report stored by the earlier version is the first named report now.
     assert.equal(await app.exec('return document.querySelector("[data-rp-pick]").selectedOptions[0].textContent'), 'Gedung Kantor Dua Lantai');
@@ -83,7 +87,8 @@ test('the report prints the same sheets from the real window and from Chromium',
     await app.close();
   }
 
-  // Chromium with the window's own fonts (shell/linux/fonts.conf), so both measure the same text.
+  // Chromium with the window's font set-up (shell/linux/fonts.conf) for what the report's own fonts
+  // lack, so both fall back alike.
   process.env.FONTCONFIG_FILE = join(import.meta.dirname, '../../shell/linux/fonts.conf');
   const suite = await startSuite();
   let chromium;
@@ -92,6 +97,7 @@ test('the report prints the same sheets from the real window and from Chromium',
     const c = await openApp(suite, { storage: FIXTURE });
     await c.page.click('#reportBtn');
     await c.page.waitForSelector('#rpDoc .rp-sheet');
+    await c.page.waitForFunction(FONTS_IN);
     chromium = { sheets: await c.page.evaluate(SHEETS.replace('return ', '')), holes: await c.page.evaluate(`(() => { ${drawingHoles} })()`) };
     await c.page.pdf({ path: cpdf, preferCSSPageSize: true });
     await c.close();
