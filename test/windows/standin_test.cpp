@@ -309,6 +309,7 @@ TEST_F(Visit, ServesThePageAndEveryFileItLoadsByteForByte) {
         {".html", "text/html; charset=utf-8"},
         {".css", "text/css; charset=utf-8"},
         {".js", "text/javascript; charset=utf-8"},
+        {".woff2", "font/woff2"},
     };
     const std::string policy = "Content-Security-Policy: " + std::string(brevanta::kContentSecurityPolicy);
 

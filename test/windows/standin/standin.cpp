@@ -4,9 +4,10 @@
 // web-resource path as the shell uses, from the interface layouts in shell/windows/webview2.h.
 //
 // It plays the page: on Navigate it asks the shell's request handler for the page, then for every
-// file the page loads (the <script>/<link> addresses of a page and the static imports of a module,
-// as a browser finds them; it runs no script). Then it plays the steps named, space-separated, in
-// BREVANTA_STANDIN_STEPS (see `run_step`), on the shell's own message loop.
+// file the page loads (the <script>/<link> addresses of a page, the static imports of a module and
+// the `url(...)` files of a style sheet, as a browser finds them; it runs no script). Then it plays
+// the steps named, space-separated, in BREVANTA_STANDIN_STEPS (see `run_step`), on the shell's own
+// message loop.
 //
 // It records every call and every answer, one line each, fields separated by tabs, in the file
 // BREVANTA_STANDIN_LOG names; each response body goes into <log>.bodies\<n>. When the library is
@@ -450,7 +451,8 @@ bool is_module_address(const std::string& specifier) {
 }
 
 // What a browser loads for this file: the src/href of a page's <script> and <link> tags, the
-// modules a script imports statically (`import ... from "./x.js"`, `export ... from`, `import "./x.js"`).
+// modules a script imports statically (`import ... from "./x.js"`, `export ... from`, `import "./x.js"`),
+// and the files a style sheet names in `url(...)` (its fonts).
 std::vector<std::string> links_of(const std::string& uri, std::string_view body, std::string_view type) {
     std::vector<std::string> found;
     if (type.starts_with("text/html")) {
@@ -463,6 +465,14 @@ std::vector<std::string> links_of(const std::string& uri, std::string_view body,
                 const std::string value = quoted_after(tag, where + attribute.size());
                 if (!value.empty() && value.find(':') == std::string::npos) found.push_back(resolve(uri, value));
             }
+        }
+    } else if (type.starts_with("text/css")) {
+        for (auto at = body.find("url("); at != std::string_view::npos; at = body.find("url(", at + 1)) {
+            std::string value = quoted_after(body, at + 4);
+            if (value.empty()) value = std::string(body.substr(at + 4, body.find(')', at) - at - 4));
+            // `url(#pattern)` names a part of the page (an SVG pattern), not a file
+            if (!value.empty() && value.front() != '#' && value.find(':') == std::string::npos)
+                found.push_back(resolve(uri, value));
         }
     } else if (type.starts_with("text/javascript")) {
         for (std::string_view keyword : {"from", "import"}) {
