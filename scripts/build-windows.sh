@@ -38,6 +38,8 @@ APT_PACKAGES=(
   cmake g++ libbrotli-dev dpkg-dev googletest
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine64 nsis xvfb xauth
+  # the report's fonts, cut from Debian's DejaVu (scripts/report-fonts.sh)
+  fonts-dejavu-core python3-fonttools python3-brotli
 )
 missing=()
 for p in "${APT_PACKAGES[@]}"; do
@@ -70,6 +72,8 @@ if [[ -z "$brotli_src" ]]; then
     >"$out/brotli/fetch.log" 2>&1 || { cat "$out/brotli/fetch.log"; exit 1; }
   brotli_src=$(find "$out/brotli" -maxdepth 1 -type d -name 'brotli-*' | head -n 1)
 fi
+
+bash scripts/report-fonts.sh
 
 # The table generator runs on this machine.
 embed="$out/host/brevanta-embed"

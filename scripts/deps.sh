@@ -28,8 +28,9 @@ APT_PACKAGES=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   # symbols the interface uses (⛰ ⫽ ⓘ ⧉ ⎙) that the default fonts lack
   fonts-symbola
-  # the families the window's own font configuration (shell/linux/fonts.conf) names
-  fonts-dejavu-core
+  # the families the window's own font configuration (shell/linux/fonts.conf) names, which the
+  # report's own fonts are also cut from at build time (scripts/report-fonts.sh)
+  fonts-dejavu-core python3-fonttools python3-brotli
 )
 
 missing=()

@@ -5,7 +5,9 @@
 # The report names them in web/studies.css, so every engine measures and prints its sheets in the
 # same font whatever the system has, and a printed report embeds a small font once per face
 # (WebKitGTK embeds the whole font file of a system font again for every size it prints in).
-# Run again after adding characters to RANGES; needs python3-fonttools and python3-brotli.
+# The build runs it (scripts/build.sh, scripts/build-windows.sh): the files are made from the installed
+# fonts, never kept in the repository; made again when this script or a font is newer. Needs
+# python3-fonttools and python3-brotli (scripts/deps.sh).
 # DejaVu fonts: Bitstream Vera licence with public-domain changes (packaging/copyright); the
 # notices stay in each file's name table.
 set -euo pipefail
@@ -24,7 +26,9 @@ RANGES+=,U+25BD,U+25BE,U+2605,U+2606,U+2713-2718,U+29C9,U+FFFD
 
 for pair in DejaVuSans:report-sans DejaVuSans-Bold:report-sans-bold DejaVuSansMono:report-mono \
   DejaVuSansMono-Bold:report-mono-bold; do
-  /usr/bin/python3 -m fontTools.subset "$FROM/${pair%%:*}.ttf" --unicodes="$RANGES" \
-    --name-IDs=0,1,2,3,4,5,6,13,14 --no-name-legacy --flavor=woff2 --output-file="web/${pair##*:}.woff2"
+  from="$FROM/${pair%%:*}.ttf" to="web/${pair##*:}.woff2"
+  [[ -s "$to" && "$to" -nt "$from" && "$to" -nt "$0" ]] && continue
+  /usr/bin/python3 -m fontTools.subset "$from" --unicodes="$RANGES" \
+    --name-IDs=0,1,2,3,4,5,6,13,14 --no-name-legacy --flavor=woff2 --output-file="$to.part"
+  mv "$to.part" "$to"
 done
-ls -l web/report-*.woff2
