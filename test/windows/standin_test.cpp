@@ -133,8 +133,19 @@ AppRun run_brevanta(const std::string& steps, const std::string& visits = {}, co
     STARTUPINFOW start{};
     start.cb = sizeof start;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) {
-        ADD_FAILURE() << "cannot start brevanta.exe: " << GetLastError();
+    // Wine now and then refuses to start a process with ERROR_INTERNAL_ERROR (seen once in a fresh
+    // prefix, before brevanta.exe ran at all): that start is tried again; what the test checks is not.
+    bool started = false;
+    DWORD error = 0;
+    for (int tries = 0; tries < 3 && !started; ++tries) {
+        started =
+            CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process);
+        error = started ? 0 : GetLastError();
+        if (!started && error != ERROR_INTERNAL_ERROR) break;
+        if (!started) Sleep(500);
+    }
+    if (!started) {
+        ADD_FAILURE() << "cannot start brevanta.exe: " << error;
         return run;
     }
     for (int tries = 0; tries < 900 && WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT; ++tries) {
