@@ -34,20 +34,37 @@ async function until(check, what, ms = 20000) {
   }
 }
 
-test('a disk that fills while the window is open: the bar says so, and what was typed is on disk once there is room', async (t) => {
+/**
+ * The window open on a small disk with a value on disk, then the disk filled and a new value typed,
+ * until the bar says it is not saved: { app, home, typed } (typed: when the new value was typed),
+ * or null where no small disk can be mounted.
+ */
+async function typedDuringFault(t) {
   const home = homeOnSmallDisk(t);
-  if (!home) return;
-  let app = await launch({ home });
+  if (!home) return null;
+  const app = await launch({ home });
   try {
     await app.waitFor(READY);
     await openBeam(app);
     await type(app, '#in_L', '6');
     await until(() => JSON.parse(onDisk(home, KEY) ?? '{}').L === 6, 'the first value is on disk');
-
     fillDisk(home);
     const typed = Date.now();
     await type(app, '#in_L', '7,125');
     await until(() => app.driverLog.includes(UNSAVED), `the bar says "${UNSAVED}"`);
+    return { app, home, typed };
+  } catch (e) {
+    await app.close();
+    throw e;
+  }
+}
+
+test('a disk that fills while the window is open: the bar says so, and what was typed is on disk once there is room', async (t) => {
+  const fault = await typedDuringFault(t);
+  if (!fault) return;
+  const { home, typed } = fault;
+  let { app } = fault;
+  try {
     t.diagnostic(`the bar came ${Date.now() - typed} ms after the value was typed`);
     assert.equal(JSON.parse(await app.exec(`return localStorage.getItem("${KEY}")`)).L, 7.125, 'the page keeps what was typed');
     assert.notEqual(JSON.parse(onDisk(home, KEY) ?? '{}').L, 7.125, 'the database did not take it');
@@ -80,18 +97,11 @@ async function windows(app) {
 }
 
 test('closing the window while the disk is still full asks first; back in the window, the value is kept once there is room', async (t) => {
-  const home = homeOnSmallDisk(t);
-  if (!home) return;
-  let app = await launch({ home });
+  const fault = await typedDuringFault(t);
+  if (!fault) return;
+  const { home } = fault;
+  let { app } = fault;
   try {
-    await app.waitFor(READY);
-    await openBeam(app);
-    await type(app, '#in_L', '6');
-    await until(() => JSON.parse(onDisk(home, KEY) ?? '{}').L === 6, 'the first value is on disk');
-    fillDisk(home);
-    await type(app, '#in_L', '7,125');
-    await until(() => app.driverLog.includes(UNSAVED), `the bar says "${UNSAVED}"`);
-
     // The close button (SIGUSR2 under --automation): a question, not a closed window.
     process.kill(app.appPid(), 'SIGUSR2');
     await until(() => app.driverLog.includes(ASKED), `the question says "${ASKED}"`);
